@@ -1,0 +1,13 @@
+#pragma once
+// Text crosses between the programs' 8-bit Windows-1252 strings and Qt's Unicode strings here,
+// and only here.
+
+#include <QString>
+#include <string>
+
+// Windows-1252 bytes to Unicode; the five unassigned codes map to the C1 controls of the same
+// value, so every byte survives the round trip.
+QString ToQString(const std::string& text);
+
+// Unicode to Windows-1252 bytes; a character the code page lacks becomes '?'.
+std::string FromQString(const QString& text);
