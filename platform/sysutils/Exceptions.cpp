@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-Exception::Exception(std::string message) : FMessage(std::move(message)) {}
+Exception::Exception(std::string message)
+    : FMessage(std::move(message)) {}
 
 std::string Format(const char* format, ...) {
     va_list args;

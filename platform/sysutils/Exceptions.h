@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 // The root of every failure the programs raise; its message is what a person sees.
 class Exception : public std::exception {
@@ -24,25 +25,39 @@ private:
         using base::base;                                                                          \
     }
 
-VARNOK_EXCEPTION(EConvertError, Exception);     // text that is no number
-VARNOK_EXCEPTION(EListError, Exception);        // index outside a list
-VARNOK_EXCEPTION(EStringListError, EListError); // string list misuse
-VARNOK_EXCEPTION(EInOutError, Exception);       // file input and output
-VARNOK_EXCEPTION(EStreamError, Exception);      // streams and files
-VARNOK_EXCEPTION(EFOpenError, EStreamError);    // a file that cannot be opened
-VARNOK_EXCEPTION(EFCreateError, EStreamError);  // a file that cannot be made
-VARNOK_EXCEPTION(EReadError, EStreamError);     // a stream that ends too early
-VARNOK_EXCEPTION(EWriteError, EStreamError);    // a stream that cannot take the data
-VARNOK_EXCEPTION(EParserError, Exception);      // the text tokenizer
-VARNOK_EXCEPTION(EComponentError, Exception);   // component names and ownership
-VARNOK_EXCEPTION(EDatabaseError, Exception);    // the dataset framework
+VARNOK_EXCEPTION(EConvertError, Exception);      // text that is no number
+VARNOK_EXCEPTION(EListError, Exception);         // index outside a list
+VARNOK_EXCEPTION(EStringListError, EListError);  // string list misuse
+VARNOK_EXCEPTION(EStreamError, Exception);       // streams and files
+VARNOK_EXCEPTION(EFOpenError, EStreamError);     // a file that cannot be opened
+VARNOK_EXCEPTION(EFCreateError, EStreamError);   // a file that cannot be made
+VARNOK_EXCEPTION(EReadError, EStreamError);      // a stream that ends too early
+VARNOK_EXCEPTION(EWriteError, EStreamError);     // a stream that cannot take the data
+VARNOK_EXCEPTION(EParserError, Exception);       // the text tokenizer
+VARNOK_EXCEPTION(EComponentError, Exception);    // component names and ownership
+VARNOK_EXCEPTION(EDatabaseError, Exception);     // the dataset framework
 VARNOK_EXCEPTION(ERegistryException, Exception); // the registry
 VARNOK_EXCEPTION(EInvalidOperation, Exception);  // a control asked for what it cannot do
 VARNOK_EXCEPTION(EInvalidGraphic, Exception);    // a picture that cannot be read or written
 VARNOK_EXCEPTION(EPrinter, Exception);           // the printer
 VARNOK_EXCEPTION(EOSError, Exception);           // the operating system refused
+VARNOK_EXCEPTION(EInvalidOp, Exception);         // a floating-point value that has no answer
 
 #undef VARNOK_EXCEPTION
+
+// A text file that cannot be opened, read or written; ErrorCode is the class library's number
+// of the failure (2 file not found, 3 invalid file name, 5 access denied, 100 read beyond end of
+// file, 101 disk full, otherwise the operating system's error).
+class EInOutError : public Exception {
+public:
+    explicit EInOutError(std::string message, int errorCode = 0)
+        : Exception(std::move(message))
+        , FErrorCode(errorCode) {}
+    int ErrorCode() const { return FErrorCode; }
+
+private:
+    int FErrorCode;
+};
 
 // printf-style formatting into a std::string, for the message templates of Consts.h.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -7,4 +7,6 @@ TDecimalSeparatorScope::TDecimalSeparatorScope(char separator)
     FormatSettings.DecimalSeparator = separator;
 }
 
-TDecimalSeparatorScope::~TDecimalSeparatorScope() { FormatSettings.DecimalSeparator = FSaved; }
+TDecimalSeparatorScope::~TDecimalSeparatorScope() {
+    FormatSettings.DecimalSeparator = FSaved;
+}
