@@ -3,15 +3,17 @@
 // it with itself, and a name; components hear through Notification when another component they
 // refer to is inserted or removed.
 
+#include "platform/classes/Object.h"
+
 #include <string>
 #include <vector>
 
 enum class TOperation { opInsert, opRemove };
 
-class TComponent {
+class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* AOwner);
-    virtual ~TComponent();
+    ~TComponent() override;
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
@@ -57,6 +59,6 @@ private:
     std::string FName;
     int FTag = 0;
     bool FDestroying = false;
-    std::vector<TComponent*> FComponents;       // owned, freed by the destructor
-    std::vector<TComponent*> FFreeNotifies;     // told when this one goes, in both directions
+    std::vector<TComponent*> FComponents;   // owned, freed by the destructor
+    std::vector<TComponent*> FFreeNotifies; // told when this one goes, in both directions
 };

@@ -10,7 +10,9 @@ namespace {
 class Probe : public TComponent {
 public:
     Probe(TComponent* owner, std::vector<std::string>* log, std::string tag)
-        : TComponent(owner), FLog(log), FTag(std::move(tag)) {}
+        : TComponent(owner)
+        , FLog(log)
+        , FTag(std::move(tag)) {}
     ~Probe() override { FLog->push_back("free " + FTag); }
 
     std::vector<std::pair<TComponent*, TOperation>> Heard;

@@ -1,0 +1,48 @@
+#pragma once
+// Files and folders as the programs see them on Linux: the program's own file and folder, the
+// command line, the current folder, existence tests and the parts of a file name. Names join with
+// "/", a folder given with its trailing delimiter ends in "/". Paths are 8-bit strings passed to
+// the system as they are.
+
+#include "platform/sysutils/DateTime.h"
+
+#include <string>
+
+// The program's full file name (the target of /proc/self/exe).
+std::string ParamStr0();
+// ParamStr(0) is the program's full file name, ParamStr(1) .. ParamStr(ParamCount()) the
+// parameters of the command line; any other index gives an empty text.
+std::string ParamStr(int Index);
+int ParamCount();
+// The folder of the program's file, ending in "/".
+std::string ProgramFolder();
+
+// The process's current folder, without a trailing "/" (except the root "/").
+std::string GetCurrentDir();
+// Makes Dir the current folder; false when it cannot be entered.
+bool SetCurrentDir(const std::string& Dir);
+
+// True for an existing file that is no folder (a link counts as what it points to).
+bool FileExists(const std::string& FileName);
+// True for an existing folder.
+bool DirectoryExists(const std::string& Directory);
+
+// The folder part of a file name, up to and including its last "/"; empty when there is none.
+std::string ExtractFilePath(const std::string& FileName);
+// The folder part without the last "/" (except for the root "/").
+std::string ExtractFileDir(const std::string& FileName);
+// The part after the last "/".
+std::string ExtractFileName(const std::string& FileName);
+// The extension of the file name part, from its last "." on ("" when it has none).
+std::string ExtractFileExt(const std::string& FileName);
+// The file name with its extension replaced by Extension (which carries its "."; empty removes
+// the extension).
+std::string ChangeFileExt(const std::string& FileName, const std::string& Extension);
+// The folder name with a "/" at its end (unchanged when it has one; "" stays "").
+std::string IncludeTrailingPathDelimiter(const std::string& Path);
+
+// The time of the file's last change, in local time; false when the file cannot be examined.
+bool FileAge(const std::string& FileName, TDateTime& FileDateTime);
+
+// The whole content of a file as bytes; false when it cannot be opened or read (a folder cannot).
+bool ReadFileBytes(const std::string& FileName, std::string& Bytes);

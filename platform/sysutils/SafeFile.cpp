@@ -1,0 +1,128 @@
+#include "platform/sysutils/SafeFile.h"
+
+#include "platform/sysutils/Consts.h"
+#include "platform/sysutils/Exceptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a name stands for: a symbolic link is followed to the file it names.
+std::string Resolve(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        char target[PATH_MAX];
+        if (realpath(path.c_str(), target) != nullptr) {
+            return target;
+        }
+    }
+    return path;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle >= 0) {
+        fsync(handle);
+        close(handle);
+    }
+}
+
+} // namespace
+
+TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
+    : FFileName(FileName) {
+    std::random_device random;
+    const std::string target = Resolve(FileName);
+    const std::string base = FolderOf(target) + "/." + NameOf(target) + ".";
+    for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, "%08x%08x.tmp", random(), random());
+        FTempName = base + suffix;
+        FHandle = open(FTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (FHandle < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (FHandle < 0) {
+        FTempName.clear();
+        throw EFCreateError(Format(SFCreateError, FileName.c_str()));
+    }
+}
+
+TSafeFileWriter::~TSafeFileWriter() {
+    if (FHandle >= 0) {
+        close(FHandle);
+    }
+    if (!FTempName.empty()) {
+        unlink(FTempName.c_str());
+    }
+}
+
+void TSafeFileWriter::Write(const std::string& Bytes) {
+    Write(Bytes.data(), Bytes.size());
+}
+
+void TSafeFileWriter::Write(const char* Data, size_t Size) {
+    if (FHandle < 0) {
+        throw EWriteError(SWriteError);
+    }
+    while (Size > 0) {
+        const ssize_t written = write(FHandle, Data, Size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            throw EWriteError(SWriteError);
+        }
+        Data += written;
+        Size -= static_cast<size_t>(written);
+    }
+}
+
+void TSafeFileWriter::Commit() {
+    if (FHandle < 0) {
+        throw EFCreateError(Format(SFCreateError, FFileName.c_str()));
+    }
+    const std::string target = Resolve(FFileName);
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) {
+        fchmod(FHandle, old.st_mode & 07777);
+    }
+    const bool synced = fsync(FHandle) == 0;
+    const bool closed = close(FHandle) == 0;
+    FHandle = -1;
+    if (!synced || !closed) {
+        throw EWriteError(SWriteError);
+    }
+    if (rename(FTempName.c_str(), target.c_str()) != 0) {
+        throw EFCreateError(Format(SFCreateError, FFileName.c_str()));
+    }
+    FTempName.clear();
+    SyncFolder(FolderOf(target));
+}
+
+void SafeWriteFile(const std::string& FileName, const std::string& Bytes) {
+    TSafeFileWriter writer(FileName);
+    writer.Write(Bytes);
+    writer.Commit();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Replaces a file in one step: the new content is written to a hidden file beside it, flushed to
+// disk and renamed over the old one, so a failure or a crash leaves the old file or the new one,
+// never half of one.
+
+#include <string>
+
+class TSafeFileWriter {
+public:
+    // Starts a new content for FileName (which need not exist). A symbolic link is followed, so
+    // the file it points to is replaced. Fails with EFCreateError "Cannot create file %s" when
+    // the folder takes no new file.
+    explicit TSafeFileWriter(const std::string& FileName);
+    // Without Commit the old file stays untouched and the hidden file is removed.
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    // Appends bytes; fails with EWriteError "Stream write error" (a full disk, for instance).
+    void Write(const std::string& Bytes);
+    void Write(const char* Data, size_t Size);
+    // Flushes the content and puts it in place of the old file, keeping the old file's access
+    // rights; fails with EFCreateError naming the file.
+    void Commit();
+
+private:
+    std::string FFileName;
+    std::string FTempName;
+    int FHandle = -1;
+};
+
+// Writes the bytes as the whole new content of FileName through a TSafeFileWriter.
+void SafeWriteFile(const std::string& FileName, const std::string& Bytes);
