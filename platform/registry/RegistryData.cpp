@@ -1,0 +1,447 @@
+#include "platform/registry/RegistryData.h"
+
+#include "platform/sysutils/Consts.h"
+#include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/StrUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char* const kRoots[] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
+                              "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
+
+bool IsUnder(const std::string& Path, const std::string& Parent) {
+    return Path.size() > Parent.size() && Path[Parent.size()] == '\\' &&
+           SameRegName(Path.substr(0, Parent.size()), Parent);
+}
+
+std::vector<std::string> Components(const std::string& Path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= Path.size()) {
+        size_t end = Path.find('\\', start);
+        if (end == std::string::npos) {
+            end = Path.size();
+        }
+        if (end > start) {
+            parts.push_back(Path.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string Join(const std::vector<std::string>& parts, size_t count) {
+    std::string path;
+    for (size_t i = 0; i < count; ++i) {
+        path += (i == 0 ? "" : "\\") + parts[i];
+    }
+    return path;
+}
+
+// Orders keys as a tree: component by component, without regard to case first.
+bool PathLess(const std::string& a, const std::string& b) {
+    const std::vector<std::string> x = Components(a);
+    const std::vector<std::string> y = Components(b);
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        const int byText = CompareText(x[i], y[i]);
+        if (byText != 0) {
+            return byText < 0;
+        }
+        const int exact = CompareStr(x[i], y[i]);
+        if (exact != 0) {
+            return exact < 0;
+        }
+    }
+    return x.size() < y.size();
+}
+
+std::string Escaped(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '\\' || c == '"') {
+            result += '\\';
+        }
+        result += c;
+    }
+    return result;
+}
+
+std::string HexBytes(const std::string& data, size_t firstLineLength) {
+    std::string result;
+    size_t column = firstLineLength;
+    for (size_t i = 0; i < data.size(); ++i) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(data[i]));
+        result += byte;
+        column += 2;
+        if (i + 1 < data.size()) {
+            result += ',';
+            ++column;
+            if (column > 76) {
+                result += "\\\n  ";
+                column = 2;
+            }
+        }
+    }
+    return result;
+}
+
+std::string FormatValue(const TRegValue& value) {
+    std::string line = value.Name.empty() ? "@=" : "\"" + Escaped(value.Name) + "\"=";
+    const std::string& data = value.Data;
+    if (value.Type == REG_SZ && !data.empty() && data.back() == '\0' &&
+        data.find_first_of(std::string("\r\n\0", 3)) == data.size() - 1) {
+        return line + "\"" + Escaped(data.substr(0, data.size() - 1)) + "\"";
+    }
+    if (value.Type == REG_DWORD && data.size() == 4) {
+        std::uint32_t number = 0;
+        for (int i = 3; i >= 0; --i) {
+            number = (number << 8) | static_cast<unsigned char>(data[static_cast<size_t>(i)]);
+        }
+        char text[16];
+        std::snprintf(text, sizeof text, "dword:%08x", number);
+        return line + text;
+    }
+    char prefix[32];
+    if (value.Type == REG_BINARY) {
+        std::snprintf(prefix, sizeof prefix, "hex:");
+    } else {
+        std::snprintf(prefix, sizeof prefix, "hex(%x):", value.Type);
+    }
+    line += prefix;
+    return line + HexBytes(data, line.size());
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Reads a hexadecimal number of 1 to MaxDigits digits making up the whole text.
+bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
+    if (text.empty() || text.size() > maxDigits) {
+        return false;
+    }
+    value = 0;
+    for (const char c : text) {
+        const int digit = HexDigit(c);
+        if (digit < 0) {
+            return false;
+        }
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    return true;
+}
+
+// Reads the text in double quotes that starts at text[pos] (the quote), with \\ and \" standing
+// for one character; pos ends after the closing quote. False when it does not close.
+bool ParseQuoted(const std::string& text, size_t& pos, std::string& result) {
+    result.clear();
+    for (++pos; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c == '\\' && pos + 1 < text.size() && (text[pos + 1] == '\\' || text[pos + 1] == '"')) {
+            ++pos;
+        }
+        result += text[pos];
+    }
+    return false;
+}
+
+class TParser {
+public:
+    TParser(const std::string& text, const std::string& fileName)
+        : FFileName(fileName) {
+        size_t start = 0;
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            start = 3;
+        }
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            FLines.push_back(line);
+            start = end + 1;
+        }
+    }
+
+    TRegistryData Run() {
+        TRegistryData data;
+        size_t i = 0;
+        while (i < FLines.size() && Trim(FLines[i]).empty()) {
+            ++i;
+        }
+        if (i == FLines.size()) {
+            return data;
+        }
+        if (Trim(FLines[i]) != "REGEDIT4") {
+            Fail(i, "the file does not begin with REGEDIT4");
+        }
+        std::string key;
+        for (++i; i < FLines.size(); ++i) {
+            const std::string line = Trim(FLines[i]);
+            if (line.empty() || line[0] == ';') {
+                continue;
+            }
+            if (line[0] == '[') {
+                key = KeyLine(i, line);
+                data.CreateKey(key);
+                continue;
+            }
+            if (line[0] != '@' && line[0] != '"') {
+                Fail(i, "the line is neither a key nor a value");
+            }
+            if (key.empty()) {
+                Fail(i, "a value stands before the first key");
+            }
+            ValueLine(i, line, *data.FindKey(key));
+        }
+        return data;
+    }
+
+private:
+    [[noreturn]] void Fail(size_t index, const char* reason) const {
+        throw ERegistryException(
+            Format(SRegFileBadLine, FFileName.c_str(), static_cast<int>(index + 1), reason));
+    }
+
+    std::string KeyLine(size_t index, const std::string& line) const {
+        if (line.back() != ']' || line.size() < 3) {
+            Fail(index, "a key line must be a key path in square brackets");
+        }
+        const std::string path = line.substr(1, line.size() - 2);
+        if (path[0] == '-') {
+            Fail(index, "keys cannot be deleted here");
+        }
+        const std::vector<std::string> parts = Components(path);
+        if (parts.empty() || !IsRootKeyName(parts[0])) {
+            Fail(index, "the key path does not begin with a root key");
+        }
+        return Join(parts, parts.size());
+    }
+
+    // A value line; hexadecimal data may go on over lines that end in a backslash.
+    void ValueLine(size_t& index, const std::string& line, TRegKey& key) const {
+        std::string name;
+        size_t pos = 0;
+        if (line[0] == '@') {
+            pos = 1;
+        } else if (!ParseQuoted(line, pos, name)) {
+            Fail(index, "the value name has no closing quote");
+        }
+        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) {
+            ++pos;
+        }
+        if (pos >= line.size() || line[pos] != '=') {
+            Fail(index, "the value name is not followed by =");
+        }
+        const std::string rest = Trim(line.substr(pos + 1));
+        if (!rest.empty() && rest[0] == '"') {
+            std::string text;
+            size_t end = 0;
+            if (!ParseQuoted(rest, end, text) || !Trim(rest.substr(end)).empty()) {
+                Fail(index, "the string value is not one text in double quotes");
+            }
+            key.SetValue(name, REG_SZ, text + '\0');
+            return;
+        }
+        const std::string lower = LowerCase(rest);
+        if (lower.compare(0, 6, "dword:") == 0) {
+            std::uint32_t number = 0;
+            if (!ParseHex(Trim(rest.substr(6)), 8, number)) {
+                Fail(index, "a dword value needs 1 to 8 hexadecimal digits");
+            }
+            std::string bytes;
+            for (int i = 0; i < 4; ++i) {
+                bytes += static_cast<char>((number >> (8 * i)) & 0xFF);
+            }
+            key.SetValue(name, REG_DWORD, bytes);
+            return;
+        }
+        std::uint32_t type = REG_BINARY;
+        size_t colon = 0;
+        if (lower.compare(0, 4, "hex:") == 0) {
+            colon = 3;
+        } else if (lower.compare(0, 4, "hex(") == 0) {
+            const size_t close = lower.find("):");
+            if (close == std::string::npos || !ParseHex(lower.substr(4, close - 4), 8, type)) {
+                Fail(index, "the value type in hex(...) is not a hexadecimal number");
+            }
+            colon = close + 1;
+        } else {
+            Fail(index, "the value is neither a string, a dword nor hexadecimal bytes");
+        }
+        std::string list = rest.substr(colon + 1);
+        while (!Trim(list).empty() && Trim(list).back() == '\\') {
+            list = TrimRight(list);
+            list.pop_back();
+            if (index + 1 >= FLines.size()) {
+                Fail(index, "the hexadecimal bytes go on past the end of the file");
+            }
+            list += FLines[++index];
+        }
+        std::string bytes;
+        size_t start = 0;
+        while (start <= list.size()) {
+            size_t end = list.find(',', start);
+            if (end == std::string::npos) {
+                end = list.size();
+            }
+            const std::string item = Trim(list.substr(start, end - start));
+            std::uint32_t byte = 0;
+            if (!item.empty()) {
+                if (!ParseHex(item, 2, byte)) {
+                    Fail(index, "hexadecimal bytes must be pairs of digits separated by commas");
+                }
+                bytes += static_cast<char>(byte);
+            }
+            start = end + 1;
+        }
+        key.SetValue(name, type, bytes);
+    }
+
+    std::string FFileName;
+    std::vector<std::string> FLines;
+};
+
+} // namespace
+
+bool SameRegName(const std::string& A, const std::string& B) {
+    return SameText(A, B);
+}
+
+bool IsRootKeyName(const std::string& Name) {
+    return std::any_of(std::begin(kRoots), std::end(kRoots),
+                       [&](const char* root) { return SameRegName(Name, root); });
+}
+
+TRegValue* TRegKey::FindValue(const std::string& Name) {
+    for (TRegValue& value : Values) {
+        if (SameRegName(value.Name, Name)) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
+const TRegValue* TRegKey::FindValue(const std::string& Name) const {
+    return const_cast<TRegKey*>(this)->FindValue(Name);
+}
+
+void TRegKey::SetValue(const std::string& Name, std::uint32_t Type, const std::string& Data) {
+    TRegValue* value = FindValue(Name);
+    if (value == nullptr) {
+        Values.push_back(TRegValue{Name, Type, Data});
+    } else {
+        value->Type = Type;
+        value->Data = Data;
+    }
+}
+
+bool TRegKey::DeleteValue(const std::string& Name) {
+    const auto it = std::find_if(Values.begin(), Values.end(), [&](const TRegValue& value) {
+        return SameRegName(value.Name, Name);
+    });
+    if (it == Values.end()) {
+        return false;
+    }
+    Values.erase(it);
+    return true;
+}
+
+TRegKey* TRegistryData::FindKey(const std::string& Path) {
+    for (TRegKey& key : FKeys) {
+        if (SameRegName(key.Path, Path)) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+const TRegKey* TRegistryData::FindKey(const std::string& Path) const {
+    return const_cast<TRegistryData*>(this)->FindKey(Path);
+}
+
+TRegKey& TRegistryData::CreateKey(const std::string& Path) {
+    const std::vector<std::string> parts = Components(Path);
+    TRegKey* key = nullptr;
+    // The root key always exists; it is written only when it holds values.
+    for (size_t count = parts.size() == 1 ? 1 : 2; count <= parts.size(); ++count) {
+        const std::string path = Join(parts, count);
+        key = FindKey(path);
+        if (key == nullptr) {
+            FKeys.push_back(TRegKey{path, {}});
+            key = &FKeys.back();
+        }
+    }
+    return *key;
+}
+
+bool TRegistryData::DeleteKey(const std::string& Path) {
+    if (FindKey(Path) == nullptr) {
+        return false;
+    }
+    FKeys.erase(std::remove_if(FKeys.begin(), FKeys.end(),
+                               [&](const TRegKey& key) {
+                                   return SameRegName(key.Path, Path) || IsUnder(key.Path, Path);
+                               }),
+                FKeys.end());
+    return true;
+}
+
+std::vector<std::string> TRegistryData::SubKeyNames(const std::string& Path) const {
+    std::vector<std::string> names;
+    for (const TRegKey& key : FKeys) {
+        if (IsUnder(key.Path, Path)) {
+            const std::string rest = key.Path.substr(Path.size() + 1);
+            const std::string name = rest.substr(0, rest.find('\\'));
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const std::string& n) { return SameRegName(n, name); })) {
+                names.push_back(name);
+            }
+        }
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    return names;
+}
+
+TRegistryData TRegistryData::Parse(const std::string& Text, const std::string& FileName) {
+    return TParser(Text, FileName).Run();
+}
+
+std::string TRegistryData::Serialize() const {
+    std::vector<const TRegKey*> keys;
+    for (const TRegKey& key : FKeys) {
+        keys.push_back(&key);
+    }
+    std::sort(keys.begin(), keys.end(),
+              [](const TRegKey* a, const TRegKey* b) { return PathLess(a->Path, b->Path); });
+    std::string text = "REGEDIT4\n";
+    for (const TRegKey* key : keys) {
+        text += "\n[" + key->Path + "]\n";
+        for (const TRegValue& value : key->Values) {
+            text += FormatValue(value) + "\n";
+        }
+    }
+    return text;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The content of the registry store and its text form, the registry editor's export format:
+//
+//   REGEDIT4
+//
+//   [HKEY_CURRENT_USER\Software\Varnok\QLXRPE]
+//   "Associated"="1"
+//   @="default value"
+//   "Count"=dword:00000003
+//   "Bytes"=hex:01,02,ff
+//   "Command"=hex(2):25,50,41,54,48,25,00
+//
+// Keys are full paths beginning with their root key's name; key and value names compare without
+// regard to the case of the letters a to z and keep the case they were made with. A value keeps
+// its type and its data as bytes (a string with its terminating NUL, a double word in four
+// little-endian bytes).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Value types, numbered as the system numbers them.
+inline constexpr std::uint32_t REG_NONE = 0;
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
+inline constexpr std::uint32_t REG_BINARY = 3;
+inline constexpr std::uint32_t REG_DWORD = 4;
+
+struct TRegValue {
+    std::string Name; // empty for the key's default value ("@")
+    std::uint32_t Type = REG_NONE;
+    std::string Data;
+};
+
+struct TRegKey {
+    std::string Path; // "HKEY_CURRENT_USER\Software\Varnok"
+    std::vector<TRegValue> Values;
+
+    TRegValue* FindValue(const std::string& Name);
+    const TRegValue* FindValue(const std::string& Name) const;
+    // Sets (or adds) a value; an existing one keeps its name's case.
+    void SetValue(const std::string& Name, std::uint32_t Type, const std::string& Data);
+    bool DeleteValue(const std::string& Name);
+};
+
+class TRegistryData {
+public:
+    // The key of that full path, or nullptr.
+    TRegKey* FindKey(const std::string& Path);
+    const TRegKey* FindKey(const std::string& Path) const;
+    // The key of that path, made with every missing parent when needed.
+    TRegKey& CreateKey(const std::string& Path);
+    // Removes the key with all keys below it; false when it does not exist.
+    bool DeleteKey(const std::string& Path);
+    // The names of the keys directly below Path, in the order of their names.
+    std::vector<std::string> SubKeyNames(const std::string& Path) const;
+
+    // Reads the text form. A file that is empty or holds only blanks is an empty registry. Any
+    // other text must begin with the line "REGEDIT4"; a line that cannot be read fails with
+    // ERegistryException "The registry file %s is damaged at line %d: %s" (FileName names the
+    // file in the message).
+    static TRegistryData Parse(const std::string& Text, const std::string& FileName);
+    // The text form, keys in the order of their paths; strings that would break a line are
+    // written as hex(1).
+    std::string Serialize() const;
+
+private:
+    std::vector<TRegKey> FKeys;
+};
+
+// True when two key or value names are the same apart from the case of the letters a to z.
+bool SameRegName(const std::string& A, const std::string& B);
+// The root key names the store knows: HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE,
+// HKEY_USERS, HKEY_CURRENT_CONFIG.
+bool IsRootKeyName(const std::string& Name);

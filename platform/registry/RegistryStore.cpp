@@ -1,0 +1,110 @@
+#include "platform/registry/RegistryStore.h"
+
+#include "platform/sysutils/Consts.h"
+#include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/FileUtils.h"
+#include "platform/sysutils/SafeFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// Makes every missing folder of a path.
+void MakeFolders(const std::string& folder) {
+    if (folder.empty() || DirectoryExists(folder)) {
+        return;
+    }
+    MakeFolders(ExtractFileDir(folder));
+    mkdir(folder.c_str(), 0700);
+}
+
+// The exclusive lock of the store, held while the object lives. The lock lies on a file beside
+// the store, since the store itself is replaced by each change.
+class TStoreLock {
+public:
+    explicit TStoreLock(const std::string& fileName) {
+        const std::string lockName = fileName + ".lock";
+        FHandle = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (FHandle < 0) {
+            const int error = errno;
+            throw ERegistryException(
+                Format(SRegFileNotSaved, fileName.c_str(), std::strerror(error)));
+        }
+        while (flock(FHandle, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                const int error = errno;
+                close(FHandle);
+                throw ERegistryException(
+                    Format(SRegFileNotSaved, fileName.c_str(), std::strerror(error)));
+            }
+        }
+    }
+    ~TStoreLock() { close(FHandle); } // closing releases the lock
+    TStoreLock(const TStoreLock&) = delete;
+    TStoreLock& operator=(const TStoreLock&) = delete;
+
+private:
+    int FHandle = -1;
+};
+
+TRegistryData ReadFile(const std::string& fileName) {
+    struct stat info {};
+    if (stat(fileName.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        return TRegistryData();
+    }
+    std::string text;
+    if (S_ISDIR(info.st_mode) || !ReadFileBytes(fileName, text)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        throw ERegistryException(
+            Format(SRegFileUnreadable, fileName.c_str(), std::strerror(error)));
+    }
+    return TRegistryData::Parse(text, fileName);
+}
+
+} // namespace
+
+namespace RegistryStore {
+
+std::string FileName() {
+    const std::string chosen = FromEnvironment("VARNOK_REGISTRY");
+    if (!chosen.empty()) {
+        return chosen;
+    }
+    std::string config = FromEnvironment("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') {
+        config = FromEnvironment("HOME") + "/.config";
+    }
+    return config + "/varnok/registry.reg";
+}
+
+TRegistryData Read() {
+    return ReadFile(FileName());
+}
+
+void Modify(const std::function<bool(TRegistryData&)>& Change) {
+    const std::string fileName = FileName();
+    MakeFolders(ExtractFileDir(fileName));
+    TStoreLock lock(fileName);
+    TRegistryData data = ReadFile(fileName);
+    if (!Change(data)) {
+        return;
+    }
+    try {
+        SafeWriteFile(fileName, data.Serialize());
+    } catch (const Exception& e) {
+        throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), e.Message().c_str()));
+    }
+}
+
+} // namespace RegistryStore
