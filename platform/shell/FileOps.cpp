@@ -1,0 +1,61 @@
+#include "platform/shell/FileOps.h"
+
+#include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/SafeFile.h"
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+bool CopyFile(const std::string& ExistingFileName, const std::string& NewFileName,
+              bool FailIfExists) {
+    struct stat info {};
+    if (FailIfExists && lstat(NewFileName.c_str(), &info) == 0) {
+        return false;
+    }
+    const int source = open(ExistingFileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        return false;
+    }
+    bool copied = false;
+    if (fstat(source, &info) == 0 && S_ISREG(info.st_mode)) {
+        try {
+            TSafeFileWriter target(NewFileName);
+            char buffer[65536];
+            for (;;) {
+                const ssize_t got = read(source, buffer, sizeof buffer);
+                if (got < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (got < 0) {
+                    throw EReadError("");
+                }
+                if (got == 0) {
+                    break;
+                }
+                target.Write(buffer, static_cast<size_t>(got));
+            }
+            target.Commit();
+            copied = true;
+        } catch (const Exception&) {
+            copied = false;
+        }
+    }
+    close(source);
+    return copied;
+}
+
+bool DeleteFile(const std::string& FileName) {
+    struct stat info {};
+    if (FileName.empty() || lstat(FileName.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return false;
+    }
+    return unlink(FileName.c_str()) == 0;
+}
+
+void Sleep(unsigned Milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+}
