@@ -1,0 +1,11 @@
+#pragma once
+// Raising the dataset framework's errors: the message, preceded by the name of the component
+// concerned and ": " when that component has a name.
+
+#include "platform/sysutils/Exceptions.h"
+
+#include <string>
+
+class TComponent;
+
+[[noreturn]] void DatabaseError(const std::string& Message, const TComponent* Component = nullptr);
