@@ -1,0 +1,243 @@
+// The filter expression language: grammar, evaluation on raw lines, failures, and the column
+// routines GetDelimitedField, ListContains and WildcardMatch.
+
+#include "texttable/uExprFilter.h"
+
+#include "platform/sysutils/FormatSettings.h"
+#include "tests/texttable/TableSupport.h"
+#include "texttable/ModList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A filter over the header "A|B|C|Name|Num".
+struct TFilterFixture {
+    TFilterFixture() { Names.Split("A|B|C|Name|Num"); }
+    bool Evaluate(const std::string& Text, const std::string& Line) {
+        TExprFilter filter(&Names);
+        filter.SetFilterText(Text);
+        return filter.Evaluate(Line);
+    }
+    TModList Names{"|"};
+};
+
+} // namespace
+
+TEST(ExprFilter, EvaluatesComparisonsAndConnectives) {
+    struct TCase {
+        std::string Filter;
+        std::string Line;
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {"A = 1 Or B = 2 And C = 3", "1|0|0", true},
+        {"A = 1 Or B = 2 And C = 3", "0|2|3", true},
+        {"A = 1 Or B = 2 And C = 3", "0|2|0", false},
+        {"A = 1 And Not B = 2 And C = 3", "0|2|1", false},
+        {"A = 1 And Not B = 2 And C = 3", "1|2|1", true},
+        {"A = 1 And Not B = 2 And C = 3", "1|2|3", false},
+        {"not A = 1", "2", true},
+        {"a = 1 AND b = 2", "1|2", true},
+        {"Name = 'abc'", "0|0|0|ABC", false},
+        {"Name = 'ABC'", "0|0|0|ABC", true},
+        {"Name = 'O''B'", "0|0|0|O'B", true},
+        {"Name = ''", "0|0|0|", true},
+        {"Name = 'x'", "0|0|0|x|", true},
+        {"Name = ''", "0", true},
+        {"Num <> 1", "0|0|0|x|2", true},
+        {"Num <> 0", "0|0|0|x|", false},
+        {"Num = 0", "0|0|0|x|abc", false},
+        {"Num > -1", "0|0|0|x|$10", false},
+        {"Num = 1", "0|0|0|x|1e", true},
+        {"Num = 1.5e0", "0|0|0|x| +1.5 ", true},
+        {"Num < = 5", "0|0|0|x|5", true},
+        {"Num >< 5", "0|0|0|x|6", true},
+        {"Num >< 5", "0|0|0|x|5", false},
+        {"Num Like 5", "0|0|0|x|5", false},
+        {"Num Contains 5", "0|0|0|x|5", false},
+        {"Num = 5c", "0|0|0|x|5", false},
+        {"A = 1 B = 2", "1|9", true},
+        {"A = 1 And B = 2 Foo = (", "1|2", true},
+        {"Name Like 'AB*'", "0|0|0|ABC", true},
+        {"Name Contains 'X'", "0|0|0|X,Y", true},
+        {"Name Contains 'X'", "0|0|0|X,Y|", true},
+        {"Name Contains 'X'", "0|0|0|XY,Z", false},
+    };
+    TFilterFixture f;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filter + " on " + c.Line);
+        EXPECT_EQ(f.Evaluate(c.Filter, c.Line), c.Expected);
+    }
+}
+
+TEST(ExprFilter, ReadsNumbersWithTheRegionalDecimalSeparator) {
+    TFilterFixture f;
+    EXPECT_TRUE(f.Evaluate("Num >= 38", "0|0|0|x|38.5"));
+    TDecimalSeparatorScope comma(',');
+    EXPECT_FALSE(f.Evaluate("Num >= 38", "0|0|0|x|38.5"));
+    EXPECT_TRUE(f.Evaluate("Num >= 38", "0|0|0|x|38,5"));
+    EXPECT_FALSE(f.Evaluate("Num < 40.5", "0|0|0|x|38"));
+}
+
+TEST(ExprFilter, EmptyTextPassesEveryLineWithoutParsing) {
+    TModList names("|");
+    TExprFilter filter(&names);
+    EXPECT_TRUE(filter.Evaluate("anything"));
+    EXPECT_TRUE(filter.Items().empty());
+}
+
+TEST(ExprFilter, ParsesIntoPostfixOrderOnce) {
+    TFilterFixture f;
+    TExprFilter filter(&f.Names);
+    filter.SetFilterText("A = 1 Or Not B < = 2 And C >< 3");
+    EXPECT_TRUE(filter.Evaluate("1|2|3"));
+    const std::vector<TFilterItem>& items = filter.Items();
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(std::get<TExpression>(items[0]).FieldName(), "A");
+    EXPECT_EQ(std::get<TExpression>(items[0]).ValueKind(), TFilterValueKind::Integer);
+    EXPECT_EQ(std::get<TExpression>(items[1]).Operator(), TFilterOperator::LessEqual);
+    EXPECT_EQ(std::get<TExpression>(items[2]).Operator(), TFilterOperator::Greater);
+    EXPECT_EQ(std::get<TExpression>(items[2]).Value(), "3");
+    EXPECT_EQ(std::get<TOperator>(items[3]).Operator(), TFilterOperator::And);
+    EXPECT_EQ(std::get<TOperator>(items[4]).Operator(), TFilterOperator::Not);
+    EXPECT_EQ(std::get<TOperator>(items[5]).Operator(), TFilterOperator::Or);
+
+    filter.SetFilterText("replaced text is not parsed again");
+    EXPECT_FALSE(filter.Evaluate("0|2|9"));
+}
+
+TEST(ExprFilter, FailsWithTheLanguagesMessages) {
+    struct TCase {
+        std::string Filter;
+        std::string Message;
+    };
+    const std::string noField = "Field name is missing from filter statement";
+    const std::string noOperator =
+        "An Operator (=, <, <=, <>, >, >=, Like, Contains) is missing from the filter statement";
+    const std::string noConnective = "Operator (And, Or, Not) is missing from Expression";
+    const TCase cases[] = {
+        {"   ", noField},
+        {"A = 1 And", noField},
+        {"A = 1 Or", noField},
+        {"Not", noField},
+        {"5 = 1", noField},
+        {"'A' = 1", noField},
+        {"A = 1 And (B = 2)", noField},
+        {"Q = 1", "Field 'Q' not found."},
+        {"A", noOperator},
+        {"A ! 1", noOperator},
+        {"A '<=' 1", noOperator},
+        {"A <", "Value:  must be a string, integer or float."},
+        {"A = B", "Value: B must be a string, integer or float."},
+        {"A = #300", "Value: #300 must be a string, integer or float."},
+        {"A = 1 'x'", noConnective},
+        {"A = 38,5", noConnective},
+        {"A = 1 Or B = 2 5", noConnective},
+        {"A = 'x", "Invalid string constant on line 1"},
+        {"Name < 'x'", "String: Invalid operator"},
+        {"Name <> 'x'", "String: Invalid operator"},
+        {"A = 1 Or Name >= 'x'", "String: Invalid operator"},
+    };
+    TFilterFixture f;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filter);
+        EXPECT_EQ(MessageOf([&] { f.Evaluate(c.Filter, "1|2|3|x|5"); }), c.Message);
+    }
+}
+
+TEST(ExprFilter, FailedParseLeavesNothingToEvaluate) {
+    TFilterFixture f;
+    TExprFilter filter(&f.Names);
+    filter.SetFilterText("A = 1 And Q = 2");
+    EXPECT_THROW(filter.Evaluate("1"), Exception);
+    EXPECT_TRUE(filter.Items().empty());
+    EXPECT_THROW(filter.Evaluate("1"), Exception);
+}
+
+TEST(ExprFilter, UsesTheDelimiterItIsGiven) {
+    TFilterFixture f;
+    TExprFilter filter(&f.Names);
+    filter.SetDelimiter(',');
+    filter.SetFilterText("B = 2");
+    EXPECT_TRUE(filter.Evaluate("1,2"));
+    EXPECT_FALSE(filter.Evaluate("1|2"));
+}
+
+TEST(ExprRoutines, GetDelimitedFieldGivesTheRawColumn) {
+    struct TCase {
+        std::string Line;
+        int Column;
+        std::string Expected;
+    };
+    const TCase cases[] = {
+        {"a|b|c", 0, "a"}, {"a|b|c", 2, "c"}, {"a|b|c", 3, ""}, {"a| b |c", 1, " b "}, {"", 0, ""},
+        {"a||", 2, ""},    {"abc", 0, "abc"}, {"abc", 1, ""},   {"a|b", -1, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line + " #" + std::to_string(c.Column));
+        EXPECT_EQ(GetDelimitedField(c.Line, c.Column, '|'), c.Expected);
+    }
+}
+
+TEST(ExprRoutines, ListContainsComparesThePiecesBetweenCommas) {
+    struct TCase {
+        std::string List;
+        std::string Item;
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {"X,Y", "X", true},  {"X,Y", "Y", true}, {"XY,Z", "X", false}, {" X,Y", "X", false},
+        {"x,Y", "X", false}, {"", "", true},     {",X", "", true},     {"X,", "", false},
+        {"X", "X", true},    {"A,,B", "", true}, {"", "X", false},     {"F,P,VH", "VH", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("'" + c.List + "' / '" + c.Item + "'");
+        EXPECT_EQ(ListContains(c.List, c.Item), c.Expected);
+    }
+}
+
+TEST(ExprRoutines, WildcardMatchMatchesTheWholeSubject) {
+    struct TCase {
+        std::string Subject;
+        std::string Pattern;
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {"AB", "AB*", true},
+        {"ABC", "AB*", true},
+        {"XAB", "AB*", false},
+        {"ABC", "A?C", true},
+        {"AC", "A?C", false},
+        {"B1", "[A-C]1", true},
+        {"D1", "[^A-C]1", true},
+        {"B1", "[^A-C]1", false},
+        {"B1", "[]1", false},
+        {"A", "[AB", false},
+        {"A", "[[A]", false},
+        {"A", "[", false},
+        {"b", "[abc]", true},
+        {"", "[abc]", false},
+        {"", "?", false},
+        {"", "", true},
+        {"x", "", false},
+        {"", "*", true},
+        {"", "**", true},
+        {"abc", "*c", true},
+        {"abc", "*b", false},
+        {"abcbc", "a*bc", true},
+        {"ab", "a*?*", true},
+        {"a", "a*?*", false},
+        {"AB12-34", "AB12*", true},
+        {"ab12", "AB12*", false},
+        {std::string("AB\0zz", 5), "AB", true},
+        {"AB", std::string("AB\0zz", 5), true},
+        {"x-", "x[-]", true},
+        {"x]", "x[^a]", true},
+        {std::string(60, 'a'), "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("'" + c.Subject + "' Like '" + c.Pattern + "'");
+        EXPECT_EQ(WildcardMatch(c.Subject, c.Pattern), c.Expected);
+    }
+}

@@ -1,0 +1,100 @@
+#pragma once
+// TFilterDataSet: the catalogue's table type, a dataset over one delimited text file. Opening it
+// reads the whole file: line 1 gives the field names, line 2 the display labels (HasDisplayLabels),
+// one further line may be dropped (IgnoreLine), comment and empty lines are skipped, and the data
+// lines that pass the filter expression (Filtered, Filter; see uExprFilter) become records of text
+// fields, one per header name, each a TStringField of size 50 (TextFieldSize). The file is never
+// written: edits, insertions and deletions live in memory until the next open.
+//
+// File rules: 8-bit text; lines end with CR LF, CR or LF; a NUL byte ends the text. A line is cut
+// at every Delimiter, without quoting; each piece loses the characters of code 0 to 32 at its ends.
+// A data line is any line after the header (and label line) that is not empty and does not begin
+// with one of the CommentChars.
+//
+// TModList, the list of one line's pieces, is declared in texttable/ModList.h.
+
+#include "texttable/ModList.h"
+#include "texttable/uCustDataset.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int TextFieldSize = 50;
+inline constexpr const char* CommentChars = "#*;[^`{~";
+
+class TFilterDataSet : public TCustDataSet {
+public:
+    explicit TFilterDataSet(TComponent* AOwner);
+    ~TFilterDataSet() override;
+
+    // The file: a bare name, relative path or full path when Path is empty.
+    const std::string& FileName() const { return FFileName; }
+    void SetFileName(const std::string& Value) { FFileName = Value; }
+    // A folder below the program's folder, with its trailing "/" ("Data/"); when set, the file read
+    // is the program's folder, Path and FileName joined as they are.
+    const std::string& Path() const { return FPath; }
+    void SetPath(const std::string& Value) { FPath = Value; }
+    // The field separator of every line and of the filter's column lookup; "|" by default.
+    char Delimiter() const { return FDelimiter; }
+    void SetDelimiter(char Value) { FDelimiter = Value; }
+    // Stop loading after the first kept line.
+    bool FirstMatchOnly() const { return FFirstMatchOnly; }
+    void SetFirstMatchOnly(bool Value) { FFirstMatchOnly = Value; }
+    // The 1-based position, counted after the header and label lines, of one line to drop; 0 or
+    // less drops nothing.
+    int IgnoreLine() const { return FIgnoreLine; }
+    void SetIgnoreLine(int Value) { FIgnoreLine = Value; }
+    // Line 2 of the file holds the fields' display labels.
+    bool HasDisplayLabels() const { return FHasDisplayLabels; }
+    void SetHasDisplayLabels(bool Value) { FHasDisplayLabels = Value; }
+    // The resolved name of the last file opened.
+    const std::string& FullFileName() const { return FFullFileName; }
+    // Filter and Filtered are the dataset's own (TDataSet::SetFilter, SetFiltered). Every property
+    // takes effect at the next open.
+
+    // A field reads and writes the piece at the field's own position in the field list.
+    bool GetFieldData(const TField* Field, std::string* Buffer) override;
+    void SetFieldData(TField* Field, const std::string* Buffer) override;
+
+protected:
+    bool GetCanModify() override { return true; }
+    void InternalClose() override;
+    void InternalDelete() override;
+    void InternalInitFieldDefs() override;
+    void InternalOpen() override;
+    void InternalInsert() override;
+    void InternalPost() override;
+    void InternalCancel() override;
+    void LoadRecords() override;
+    void LoadDisplayLabels() override;
+
+private:
+    // The lines of a file being opened: the text and, after the header, label and dropped lines
+    // are taken out, the lines left for records.
+    struct TFileLines {
+        std::unique_ptr<std::string> Text;
+        std::vector<std::string_view> Lines;
+    };
+
+    std::string ResolveFileName() const;
+    void LoadFile(TFileLines& Lines);
+    TModList* RecordOf(TRecordBuffer Buffer);
+    void CompactRecords();
+
+    std::unique_ptr<TFileLines> FLines;
+    TModList FFieldNames;
+    TModList FDisplayLabels;
+    std::string FFileName;
+    std::string FFullFileName;
+    std::string FPath;
+    int FIgnoreLine = 0;
+    char FDelimiter = '|';
+    bool FFirstMatchOnly = false;
+    bool FHasDisplayLabels = false;
+    std::string FFieldNamesLine;
+    std::string FDisplayLabelsLine;
+    std::unique_ptr<std::string> FText;      // the file text the records read from
+    std::unique_ptr<TModList> FInsertRecord; // the row being inserted, until it is posted
+};
