@@ -1,5 +1,6 @@
 #include "platform/classes/Component.h"
 
+#include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void TComponent::SetName(const std::string& NewName) {
     if (FOwner != nullptr && !NewName.empty()) {
         TComponent* other = FOwner->FindComponent(NewName);
         if (other != nullptr && other != this) {
-            throw EComponentError(Format("A component named %s already exists", NewName.c_str()));
+            throw EComponentError(Format(SDuplicateName, NewName.c_str()));
         }
     }
     FName = NewName;
@@ -70,7 +71,7 @@ void TComponent::SetName(const std::string& NewName) {
 
 TComponent* TComponent::Components(int Index) const {
     if (Index < 0 || Index >= ComponentCount()) {
-        throw EListError(Format("List index out of bounds (%d)", Index));
+        throw EListError(Format(SListIndexError, Index));
     }
     return FComponents[static_cast<size_t>(Index)];
 }

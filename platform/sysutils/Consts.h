@@ -6,7 +6,6 @@
 inline constexpr const char* SListIndexError = "List index out of bounds (%d)";
 inline constexpr const char* SDuplicateString = "String list does not allow duplicates";
 inline constexpr const char* SSortedListError = "Operation not allowed on sorted list";
-inline constexpr const char* SDuplicateItem = "List does not allow duplicates ($0%x)";
 
 // Number conversion.
 inline constexpr const char* SInvalidInteger = "'%s' is not a valid integer value";
@@ -24,8 +23,6 @@ inline constexpr const char* SFileNotFound = "File not found";
 inline constexpr const char* SInvalidFilename = "Invalid filename";
 inline constexpr const char* SAccessDenied = "File access denied";
 inline constexpr const char* STooManyOpenFiles = "Too many open files";
-inline constexpr const char* SDiskFull = "Disk full";
-inline constexpr const char* SEndOfFile = "Read beyond end of file";
 inline constexpr const char* SInOutError = "I/O error %d";
 
 // Components.

@@ -45,9 +45,9 @@ VARNOK_EXCEPTION(EInvalidOp, Exception);         // a floating-point value that 
 
 #undef VARNOK_EXCEPTION
 
-// A text file that cannot be opened, read or written; ErrorCode is the class library's number
-// of the failure (2 file not found, 3 invalid file name, 5 access denied, 100 read beyond end of
-// file, 101 disk full, otherwise the operating system's error).
+// A text file that cannot be opened or read; ErrorCode is the class library's number of the
+// failure (2 file not found, 3 invalid file name, 4 too many open files, 5 access denied),
+// otherwise the operating system's error number.
 class EInOutError : public Exception {
 public:
     explicit EInOutError(std::string message, int errorCode = 0)

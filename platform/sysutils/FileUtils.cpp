@@ -1,5 +1,7 @@
 #include "platform/sysutils/FileUtils.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -9,7 +11,9 @@
 
 namespace {
 
-// The words of the command line as the system started the program.
+// The words of the command line as the system started the program, less the options the Qt
+// application object took for itself ("-platform offscreen", "-style fusion"): those are not the
+// program's parameters. The words keep their bytes as the system gave them.
 std::vector<std::string> CommandLine() {
     std::string bytes;
     ReadFileBytes("/proc/self/cmdline", bytes);
@@ -23,7 +27,20 @@ std::vector<std::string> CommandLine() {
         words.push_back(bytes.substr(start, end - start));
         start = end + 1;
     }
-    return words;
+    if (QCoreApplication::instance() == nullptr || words.empty()) {
+        return words;
+    }
+    const QStringList kept = QCoreApplication::arguments();
+    std::vector<std::string> result{words[0]};
+    qsizetype next = 1;
+    for (size_t i = 1; i < words.size() && next < kept.size(); ++i) {
+        if (QString::fromLocal8Bit(words[i].data(), static_cast<qsizetype>(words[i].size())) ==
+            kept[next]) {
+            result.push_back(words[i]);
+            ++next;
+        }
+    }
+    return result;
 }
 
 size_t LastSlash(const std::string& name) {

@@ -11,7 +11,8 @@
 // The program's full file name (the target of /proc/self/exe).
 std::string ParamStr0();
 // ParamStr(0) is the program's full file name, ParamStr(1) .. ParamStr(ParamCount()) the
-// parameters of the command line; any other index gives an empty text.
+// parameters of the command line, as bytes, without the options that the Qt application object
+// takes for itself; any other index gives an empty text.
 std::string ParamStr(int Index);
 int ParamCount();
 // The folder of the program's file, ending in "/".

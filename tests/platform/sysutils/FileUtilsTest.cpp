@@ -1,4 +1,5 @@
 #include "platform/sysutils/FileUtils.h"
+#include "platform/shell/Process.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileSearch.h"
 #include "platform/sysutils/FormatSettings.h"
@@ -72,9 +73,20 @@ TEST(Files, ProgramFileAndCommandLine) {
     EXPECT_EQ(program, std::filesystem::canonical("/proc/self/exe").string());
     EXPECT_EQ(ProgramFolder(), ExtractFilePath(program));
     EXPECT_EQ(ProgramFolder().back(), '/');
-    EXPECT_GE(ParamCount(), 0);
     EXPECT_EQ(ParamStr(ParamCount() + 1), "");
     EXPECT_EQ(ParamStr(-1), "");
+}
+
+TEST(Files, ParametersAreTheProgramsOwnWithoutTheQtOptions) {
+    TempDir dir;
+    setenv("PARAM_ECHO_FILE", dir.File("params.txt").c_str(), 1);
+    ASSERT_EQ(
+        RunAndWait(std::vector<std::string>{VARNOK_PARAM_ECHO, "-platform", "offscreen", "QZT10 47",
+                                            "/data/\xE9t\xE9.zpt", "-style", "fusion", "-x"},
+                   ""),
+        0);
+    EXPECT_EQ(TempDir::Read(dir.File("params.txt")),
+              std::string("3\n") + VARNOK_PARAM_ECHO + "\nQZT10 47\n/data/\xE9t\xE9.zpt\n-x\n");
 }
 
 TEST(Files, FileAgeGivesTheLocalModificationTimeOfDay) {
