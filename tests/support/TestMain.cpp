@@ -1,6 +1,14 @@
 // The main() of every test executable: a QApplication on the offscreen platform, in a home, a
 // runtime folder and a registry file of the test's own, with Qt warnings turned into failures.
+// An application object, the font substitutes and a responder that answers message boxes (and
+// fails on any other modal window or dialog) are in place for every test; between tests the
+// message log, the printer and the screen cursor start afresh.
 
+#include "platform/forms/Application.h"
+#include "platform/forms/Screen.h"
+#include "platform/graphics/FontSubstitutes.h"
+#include "platform/printers/Printers.h"
+#include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -28,6 +36,24 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     }
 }
 
+// Puts the shared state of the platform back between tests.
+class TFreshPlatform : public ::testing::EmptyTestEventListener {
+public:
+    explicit TFreshPlatform(TResponder* Responder)
+        : FResponder(Responder) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override { ClearMessageLog(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        SetResponder(FResponder);
+        ClearMessageLog();
+        FreePrinter();
+        Screen->SetCursor(crDefault);
+    }
+
+private:
+    TResponder* FResponder;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +72,15 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     gPreviousHandler = qInstallMessageHandler(FailOnWarning);
-    const int result = RUN_ALL_TESTS();
+    InstallFontSubstitutes();
+    int result = 0;
+    {
+        TApplication application;
+        TTestResponder responder;
+        ::testing::UnitTest::GetInstance()->listeners().Append(new TFreshPlatform(&responder));
+        result = RUN_ALL_TESTS();
+        FreePrinter();
+    }
     qInstallMessageHandler(gPreviousHandler);
     return result;
 }

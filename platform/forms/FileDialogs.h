@@ -1,0 +1,87 @@
+#pragma once
+// The open and save dialogs. A filter is written "description|pattern|description|pattern", with
+// several patterns of one entry separated by ";"; FilterIndex counts its entries from 1. A file
+// name with a folder makes the dialog open in that folder with that name proposed. After Execute
+// returns true, FileName holds the chosen file and FilterIndex the chosen entry.
+
+#include "platform/classes/Component.h"
+
+#include <string>
+
+enum TOpenOption : unsigned {
+    ofOverwritePrompt = 1, // a save dialog asks before an existing file is replaced
+    ofHideReadOnly = 2,
+    ofEnableSizing = 4,
+    ofFileMustExist = 8, // an open dialog takes only an existing file
+};
+
+class TOpenOptions {
+public:
+    constexpr TOpenOptions() = default;
+    constexpr TOpenOptions(TOpenOption Option)
+        : FBits(Option) {}
+    constexpr bool Contains(TOpenOption Option) const { return (FBits & Option) != 0; }
+    constexpr TOpenOptions& operator<<(TOpenOption Option) {
+        FBits |= Option;
+        return *this;
+    }
+    friend constexpr TOpenOptions operator|(TOpenOptions A, TOpenOption B) { return A << B; }
+
+private:
+    unsigned FBits = 0;
+};
+
+class TFileDialog : public TComponent {
+public:
+    using TComponent::TComponent;
+
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value) { FTitle = Value; }
+    const std::string& Filter() const { return FFilter; }
+    void SetFilter(const std::string& Value) { FFilter = Value; }
+    int FilterIndex() const { return FFilterIndex; }
+    void SetFilterIndex(int Value) { FFilterIndex = Value; }
+    // Appended, after a full stop, to a chosen name that has no extension ("txt" or ".txt").
+    const std::string& DefaultExt() const { return FDefaultExt; }
+    void SetDefaultExt(const std::string& Value) { FDefaultExt = Value; }
+    const std::string& FileName() const { return FFileName; }
+    void SetFileName(const std::string& Value) { FFileName = Value; }
+    const std::string& InitialDir() const { return FInitialDir; }
+    void SetInitialDir(const std::string& Value) { FInitialDir = Value; }
+    TOpenOptions Options() const { return FOptions; }
+    void SetOptions(TOpenOptions Value) { FOptions = Value; }
+
+    bool IsSaveDialog() const { return FSave; }
+    // Shows the dialog; true when a file was chosen.
+    bool Execute();
+
+protected:
+    TFileDialog(TComponent* AOwner, bool Save)
+        : TComponent(AOwner)
+        , FSave(Save) {}
+
+private:
+    bool RunQtDialog();
+    void AddDefaultExt();
+
+    bool FSave = false;
+    std::string FTitle;
+    std::string FFilter;
+    int FFilterIndex = 1;
+    std::string FDefaultExt;
+    std::string FFileName;
+    std::string FInitialDir;
+    TOpenOptions FOptions;
+};
+
+class TOpenDialog : public TFileDialog {
+public:
+    explicit TOpenDialog(TComponent* AOwner)
+        : TFileDialog(AOwner, false) {}
+};
+
+class TSaveDialog : public TFileDialog {
+public:
+    explicit TSaveDialog(TComponent* AOwner)
+        : TFileDialog(AOwner, true) {}
+};

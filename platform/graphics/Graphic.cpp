@@ -1,0 +1,9 @@
+#include "platform/graphics/Graphic.h"
+
+TGraphic::~TGraphic() = default;
+
+void TGraphic::Changed() const {
+    if (FOnChange) {
+        FOnChange();
+    }
+}

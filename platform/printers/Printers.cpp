@@ -1,0 +1,248 @@
+#include "platform/printers/Printers.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/sysutils/Consts.h"
+#include "platform/sysutils/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+constexpr const char* SPrinting = "Printing in progress";
+constexpr const char* SNotPrinting = "Printer is not currently printing";
+constexpr const char* SNoDefaultPrinter = "There is no default printer currently selected";
+constexpr const char* SCannotStartJob = "The print job cannot be started on %s";
+constexpr const char* SCannotNewPage = "The printer cannot start a new page";
+constexpr const char* SCannotEndJob = "The print job on %s cannot be finished";
+
+// The resolution of PDF output, that of a common office printer.
+constexpr int kPdfResolution = 600;
+// The unprintable margin of PDF output, that of a common office printer.
+constexpr double kPdfMarginInches = 0.25;
+
+std::unique_ptr<TPrinter>& Instance() {
+    static std::unique_ptr<TPrinter> printer;
+    return printer;
+}
+
+QString PathToQt(const std::string& Path) {
+    return QFile::decodeName(QByteArray::fromStdString(Path));
+}
+
+void SetUpPdf(QPrinter& Printer) {
+    Printer.setResolution(kPdfResolution);
+    const double margin = kPdfMarginInches * 25.4;
+    Printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+// The printer's canvas: it paints on the job's painter.
+class TPrinter::TPrinterCanvas : public TCanvas {
+public:
+    explicit TPrinterCanvas(TPrinter& Owner)
+        : FOwner(Owner) {}
+    void Prepare(QPainter& Painter) const { PreparePainter(Painter); }
+
+protected:
+    QPainter* Painter() override {
+        FOwner.CheckPrinting();
+        return FOwner.FPainter.get();
+    }
+    const QPaintDevice* MeasureDevice() const override { return FOwner.FPrinter.get(); }
+    bool SmoothText() const override { return true; }
+
+private:
+    TPrinter& FOwner;
+};
+
+TPrinter::TPrinter()
+    : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
+        SetUpPdf(*FPrinter);
+    }
+    FCanvas = std::make_unique<TPrinterCanvas>(*this);
+    // Sizes in points keep their size at the printer's resolution.
+    TFont* font = FCanvas->Font();
+    const int size = font->Size();
+    font->SetPixelsPerInch(Resolution());
+    font->SetSize(size);
+}
+
+TPrinter::~TPrinter() {
+    if (FPrinting) {
+        Abort();
+    }
+}
+
+TCanvas* TPrinter::Canvas() {
+    return FCanvas.get();
+}
+
+void TPrinter::CheckPrinting() const {
+    if (!FPrinting) {
+        throw EPrinter(SNotPrinting);
+    }
+}
+
+TPrinterOrientation TPrinter::Orientation() const {
+    return FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape
+                                                                          : poPortrait;
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation Value) {
+    if (FPrinting) {
+        throw EPrinter(SPrinting);
+    }
+    FPrinter->setPageOrientation(Value == poLandscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait);
+}
+
+int TPrinter::Resolution() const {
+    return FPrinter->resolution();
+}
+
+int TPrinter::PageWidth() const {
+    return FPrinter->pageLayout().paintRectPixels(FPrinter->resolution()).width();
+}
+
+int TPrinter::PageHeight() const {
+    return FPrinter->pageLayout().paintRectPixels(FPrinter->resolution()).height();
+}
+
+std::string TPrinter::PrinterName() const {
+    if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
+        return QFile::encodeName(FPrinter->outputFileName()).toStdString();
+    }
+    return FPrinter->printerName().toStdString();
+}
+
+void TPrinter::SetOutputFolder(const std::string& Folder) {
+    if (FPrinting) {
+        throw EPrinter(SPrinting);
+    }
+    FOutputFolder = Folder;
+    if (Folder.empty()) {
+        FPrinter->setOutputFileName(QString());
+        FPrinter->setOutputFormat(QPrinter::NativeFormat);
+    } else {
+        FPrinter->setOutputFormat(QPrinter::PdfFormat);
+        SetUpPdf(*FPrinter);
+    }
+}
+
+void TPrinter::PrepareOutput() {
+    FJobFile.clear();
+    if (!FOutputFolder.empty()) {
+        FJobFile = FOutputFolder + "/job-" + std::to_string(FJobFiles.size() + 1) + ".pdf";
+        FPrinter->setOutputFileName(PathToQt(FJobFile));
+    } else if (FPrinter->outputFormat() == QPrinter::PdfFormat &&
+               !FPrinter->outputFileName().isEmpty()) {
+        FJobFile = QFile::encodeName(FPrinter->outputFileName()).toStdString();
+    } else if (FPrinter->outputFormat() == QPrinter::PdfFormat ||
+               FPrinter->printerName().isEmpty()) {
+        throw EPrinter(SNoDefaultPrinter);
+    }
+    if (!FJobFile.empty()) {
+        // The PDF file must be possible before the job starts.
+        QFile probe(PathToQt(FJobFile));
+        const bool existed = probe.exists();
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            throw EPrinter(Format(SFCreateError, FJobFile.c_str()));
+        }
+        probe.close();
+        if (!existed) {
+            probe.remove();
+        }
+    }
+}
+
+void TPrinter::BeginDoc() {
+    if (FPrinting) {
+        throw EPrinter(SPrinting);
+    }
+    PrepareOutput();
+    FPrinter->setDocName(QString::fromStdString(FTitle));
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(FPrinter.get())) {
+        throw EPrinter(Format(SCannotStartJob, PrinterName().c_str()));
+    }
+    FPainter = std::move(painter);
+    FPrinting = true;
+    FAborted = false;
+    FPageNumber = 1;
+    ResetCanvas();
+}
+
+void TPrinter::ResetCanvas() {
+    TFont* font = FCanvas->Font();
+    if (font->PixelsPerInch() != Resolution()) {
+        const int size = font->Size();
+        font->SetPixelsPerInch(Resolution());
+        font->SetSize(size);
+    }
+    FCanvas->SetMapMode(MM_TEXT);
+    FCanvas->SetWindowOrg(0, 0);
+    FCanvas->SetViewportOrg(0, 0);
+    FCanvas->SetWindowExt(1, 1);
+    FCanvas->SetViewportExt(1, 1);
+    FCanvas->SetPenPos({0, 0});
+    FCanvas->Prepare(*FPainter);
+}
+
+void TPrinter::NewPage() {
+    CheckPrinting();
+    if (!FPrinter->newPage()) {
+        throw EPrinter(SCannotNewPage);
+    }
+    ++FPageNumber;
+}
+
+void TPrinter::EndDoc() {
+    CheckPrinting();
+    const bool ended = FPainter->end();
+    FPainter.reset();
+    FPrinting = false;
+    if (!ended) {
+        throw EPrinter(Format(SCannotEndJob, PrinterName().c_str()));
+    }
+    if (!FOutputFolder.empty()) {
+        FJobFiles.push_back(FJobFile);
+    }
+}
+
+void TPrinter::Abort() {
+    CheckPrinting();
+    FPrinter->abort();
+    FPainter->end();
+    FPainter.reset();
+    FPrinting = false;
+    FAborted = true;
+    if (!FJobFile.empty()) {
+        QFile::remove(PathToQt(FJobFile));
+    }
+}
+
+TPrinter* Printer() {
+    std::unique_ptr<TPrinter>& printer = Instance();
+    if (!printer) {
+        printer = std::make_unique<TPrinter>();
+        // The printer goes before Qt does.
+        static bool cleanupAdded = false;
+        if (!cleanupAdded) {
+            qAddPostRoutine(FreePrinter);
+            cleanupAdded = true;
+        }
+    }
+    return printer.get();
+}
+
+void FreePrinter() {
+    Instance().reset();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// TPrinter: the printer object. A print job runs from BeginDoc to EndDoc and draws on the
+// printer's canvas in device pixels of the printable area (600 per inch on PDF output); NewPage
+// starts the next page. The print dialog and the printer set-up dialog choose the printer and the
+// paper, which stay chosen for the jobs that follow.
+//
+// Jobs go to the chosen printer, or to a PDF file when "print to file" was chosen in the dialog.
+// With no printer installed and no file chosen, BeginDoc fails with EPrinter "There is no default
+// printer currently selected". For tests the printer can write each job to a PDF file of its own
+// (SetOutputFolder).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class TCanvas;
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    // The canvas of the page being printed. Its font, pen and brush stay from one job to the
+    // next; each job starts with the plain mapping (one logical unit, one device pixel). Drawing
+    // while no job runs fails with EPrinter "Printer is not currently printing"; measuring text
+    // works at any time.
+    TCanvas* Canvas();
+
+    TPrinterOrientation Orientation() const;
+    void SetOrientation(TPrinterOrientation Value);
+    // The printable area of a page, in device pixels.
+    int PageWidth() const;
+    int PageHeight() const;
+    // Pixels per inch of the device.
+    int Resolution() const;
+    int PageNumber() const { return FPageNumber; }
+    bool Printing() const { return FPrinting; }
+    bool Aborted() const { return FAborted; }
+    // The name of the chosen printer, or of the PDF file printing goes to.
+    std::string PrinterName() const;
+    // The job's name in the printer's queue.
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value) { FTitle = Value; }
+
+    // Fails with EPrinter "Printing in progress" while a job runs, and with EPrinter when the
+    // job cannot start (no printer, a PDF file that cannot be made).
+    void BeginDoc();
+    void NewPage();
+    void EndDoc();
+    // Ends the job without printing it; a PDF file begun for it is removed.
+    void Abort();
+
+    // Sends every job from now on to its own PDF file in Folder: job-1.pdf, job-2.pdf, ...;
+    // an empty folder goes back to the chosen printer.
+    void SetOutputFolder(const std::string& Folder);
+    // The PDF files written to the output folder, in job order.
+    const std::vector<std::string>& JobFiles() const { return FJobFiles; }
+
+    // The Qt printer behind this object, for the dialogs.
+    QPrinter* QtPrinter() const { return FPrinter.get(); }
+
+private:
+    class TPrinterCanvas;
+    friend class TPrinterCanvas;
+
+    void CheckPrinting() const;
+    void PrepareOutput();
+    void ResetCanvas();
+
+    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<QPainter> FPainter;
+    std::unique_ptr<TPrinterCanvas> FCanvas;
+    bool FPrinting = false;
+    bool FAborted = false;
+    int FPageNumber = 0;
+    std::string FTitle;
+    std::string FOutputFolder;
+    std::string FJobFile;
+    std::vector<std::string> FJobFiles;
+};
+
+// The printer object of the program, made when first asked for.
+TPrinter* Printer();
+// Frees the printer object; the next Printer() makes a fresh one. Tests call it between cases.
+void FreePrinter();
