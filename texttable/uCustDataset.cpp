@@ -1,6 +1,9 @@
 #include "texttable/uCustDataset.h"
 
 #include "platform/db/Field.h"
+#include "platform/forms/Application.h"
+
+#include <exception>
 
 #include <cstring>
 
@@ -123,7 +126,19 @@ void TCustDataSet::InternalGotoBookmark(const void* Bookmark) {
     }
 }
 
-void TCustDataSet::InternalHandleException() {}
+void TCustDataSet::InternalHandleException() {
+    const std::exception_ptr current = std::current_exception();
+    if (current == nullptr || Application == nullptr) {
+        return;
+    }
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    } catch (...) {
+        // Not one of ours: nothing to show.
+    }
+}
 
 void TCustDataSet::InternalInitRecord(TRecordBuffer Buffer) {
     std::memset(Buffer, 0, static_cast<size_t>(FRecordBufferSize));

@@ -61,6 +61,7 @@ protected:
     void InternalDelete() override {}
     void InternalFirst() override;
     void InternalGotoBookmark(const void* Bookmark) override;
+    // Shows the exception being handled in the application's error box.
     void InternalHandleException() override;
     void InternalInitRecord(TRecordBuffer Buffer) override;
     void InternalLast() override;

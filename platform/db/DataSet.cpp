@@ -90,7 +90,13 @@ void TDataSet::SetActive(bool Value) {
         if (!Destroying()) {
             Fire(FBeforeClose, this);
         }
-        SetState(dsInactive);
+        try {
+            SetState(dsInactive);
+        } catch (...) {
+            // A control that fails to follow does not keep the records loaded.
+            CloseCursor();
+            throw;
+        }
         CloseCursor();
         if (!Destroying()) {
             Fire(FAfterClose, this);
@@ -590,7 +596,7 @@ void TDataSet::UpdateFieldDefs() {
 
 void TDataSet::FieldDestroying(TField* Field) {
     // A field that goes while its dataset is open takes the records' reading order with it.
-    if (Active() && !Destroying()) {
+    if (Active()) {
         try {
             Close();
         } catch (...) {

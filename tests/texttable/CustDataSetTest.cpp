@@ -3,6 +3,10 @@
 
 #include "tests/texttable/TableSupport.h"
 
+#include "platform/db/DataSource.h"
+#include "platform/db/FieldDataLink.h"
+#include "platform/forms/Responder.h"
+
 #include <gtest/gtest.h>
 
 TEST(CustDataSet, EmptyTableHasNoRecordNumberAndIsAtBothEnds) {
@@ -105,4 +109,24 @@ TEST(CustDataSet, ReadRecordAtServesAnyRecordByNumber) {
     EXPECT_EQ(seen, "c|3;b|2;a|1;");
     EXPECT_EQ(f.Table->RecNo(), 1);
     EXPECT_FALSE(f.Table->ReadRecordAt(4, [] {}));
+}
+
+TEST(CustDataSet, FailureWhileTheTableIsFreedShowsInTheErrorBox) {
+    ClearMessageLog();
+    TDataSource source(nullptr);
+    TFieldDataLink link;
+    {
+        TTableFixture f("Key\na\n");
+        f.Table->Open();
+        source.SetDataSet(f.Table.get());
+        link.SetDataSource(&source);
+        link.SetOnActiveChange([](TFieldDataLink* l) {
+            if (!l->Active()) {
+                throw EDatabaseError("cannot follow");
+            }
+        });
+    }
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Text, "cannot follow.");
+    EXPECT_EQ(source.DataSet(), nullptr);
 }

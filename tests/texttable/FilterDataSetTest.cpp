@@ -239,12 +239,12 @@ TEST(FilterDataSet, PersistentFieldsReadTheColumnAtTheirOwnPosition) {
     EXPECT_EQ(f.Table->FieldByName("Freq")->AsString(), "QZT6");
     f.Table->Close();
 
-    auto* missing = new TStringField(&owner);
+    auto missing = std::make_unique<TStringField>(nullptr);
     missing->SetFieldName("Gain");
     missing->SetSize(TextFieldSize);
     missing->SetDataSet(f.Table.get());
     EXPECT_EQ(MessageOf([&] { f.Table->Open(); }), "T: Field 'Gain' not found");
-    delete missing;
+    missing.reset();
 
     auto* small = new TStringField(&owner);
     small->SetFieldName("Extra");

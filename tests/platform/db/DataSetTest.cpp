@@ -91,6 +91,25 @@ TEST(DataSetOpenClose, FailedOpenClosesAgainAndPassesTheExceptionOn) {
     EXPECT_EQ(CurrentName(*ds), "N1");
 }
 
+TEST(DataSetOpenClose, CloseFinishesWhenAControlFailsToFollow) {
+    auto ds = MakeDataSet(2);
+    ds->Open();
+    TDataSource source(nullptr);
+    source.SetOnStateChange([](TDataSource* s) {
+        if (s->State() == dsInactive) {
+            throw EDatabaseError("control failed");
+        }
+    });
+    source.SetDataSet(ds.get());
+    EXPECT_EQ(MessageOf([&] { ds->Close(); }), "control failed");
+    EXPECT_FALSE(ds->Active());
+    EXPECT_EQ(ds->FieldCount(), 0);
+    EXPECT_EQ(ds->Log.back(), "InternalClose");
+    source.SetOnStateChange(nullptr);
+    ds->Open();
+    EXPECT_EQ(CurrentName(*ds), "N1");
+}
+
 TEST(DataSetOpenClose, ClosedDatasetRefusesToMove) {
     auto ds = MakeDataSet(2);
     EXPECT_EQ(MessageOf([&] { ds->Next(); }),
@@ -288,15 +307,37 @@ TEST(DataSetFields, FieldsCannotJoinOrChangeWhileTheDatasetIsOpen) {
 }
 
 TEST(DataSetFields, FreeingAFieldOfAnOpenDatasetClosesIt) {
-    TComponent owner(nullptr);
     auto ds = MakeDataSet(1);
-    auto* name = new TStringField(&owner);
+    TDataSource source(nullptr);
+    source.SetDataSet(ds.get());
+    auto name = std::make_unique<TStringField>(nullptr);
     name->SetFieldName("Name");
     name->SetDataSet(ds.get());
     ds->Open();
-    delete name;
+    name.reset();
     EXPECT_FALSE(ds->Active());
+    EXPECT_EQ(source.State(), dsInactive);
     EXPECT_EQ(ds->FieldCount(), 0);
+}
+
+TEST(DataSetFields, FreeingTheOwnerOfDatasetAndFieldsClosesBeforeTheFieldsGo) {
+    auto owner = std::make_unique<TComponent>(nullptr);
+    auto* ds = new TListDataSet(owner.get()); // owned by the data module, as in a window
+    ds->Names = {"Name"};
+    ds->Rows = {{"x"}};
+    auto* name = new TStringField(owner.get());
+    name->SetFieldName("Name");
+    name->SetDataSet(ds);
+    ds->Open();
+    TDataSource source(nullptr);
+    source.SetDataSet(ds);
+    TFieldDataLink link;
+    link.SetDataSource(&source);
+    link.SetFieldName("Name");
+    ASSERT_EQ(link.Field(), name);
+    owner.reset();
+    EXPECT_EQ(link.Field(), nullptr);
+    EXPECT_EQ(source.DataSet(), nullptr);
 }
 
 TEST(DataSetFields, FreeingTheDatasetLeavesPersistentFieldsWithoutOne) {
