@@ -9,10 +9,12 @@
 #include "platform/sysutils/Exceptions.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -45,6 +47,31 @@ struct TTextLine {
     int Length = 0;
     double Width = 0;
 };
+
+// The pixels of a one-pixel line from From up to, but not including, To.
+QPolygon HairlinePixels(QPoint From, QPoint To) {
+    QPolygon pixels;
+    int x = From.x();
+    int y = From.y();
+    const int dx = std::abs(To.x() - x);
+    const int dy = -std::abs(To.y() - y);
+    const int sx = x < To.x() ? 1 : -1;
+    const int sy = y < To.y() ? 1 : -1;
+    int error = dx + dy;
+    while (x != To.x() || y != To.y()) {
+        pixels << QPoint(x, y);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    return pixels;
+}
 
 bool IsBlank(QChar C) {
     return C == QLatin1Char(' ') || C == QLatin1Char('\t');
@@ -228,12 +255,24 @@ void TCanvas::MoveTo(int X, int Y) {
     FPenPos = {X, Y};
 }
 
+void TCanvas::DrawLine(QPainter& Painter, QPoint From, QPoint To) {
+    // On pixels a one-pixel solid line is laid out here, so that it always leaves out its end
+    // point whichever way it runs; elsewhere the device draws it.
+    const bool hairline = DevicePenWidth() <= 1 && FPen.Style() == psSolid;
+    if (hairline && Painter.paintEngine() != nullptr &&
+        Painter.paintEngine()->type() == QPaintEngine::Raster) {
+        Painter.drawPoints(HairlinePixels(From, To));
+    } else {
+        Painter.drawLine(From, To);
+    }
+}
+
 void TCanvas::LineTo(int X, int Y) {
     Record(Entry(TCanvasOp::Line, {FPenPos, {X, Y}}));
     QPainter* painter = PainterWithPen();
     const TPoint from = LPtoDP(FPenPos);
     const TPoint to = LPtoDP({X, Y});
-    painter->drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    DrawLine(*painter, QPoint(from.X, from.Y), QPoint(to.X, to.Y));
     FPenPos = {X, Y};
     Changed();
 }
@@ -273,12 +312,11 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points) {
     Record(Entry(TCanvasOp::Polyline, Points));
     QPainter* painter = PainterWithPen();
     painter->setBrush(Qt::NoBrush);
-    QPolygon polygon;
-    for (const TPoint& p : Points) {
-        const TPoint d = LPtoDP(p);
-        polygon << QPoint(d.X, d.Y);
+    for (size_t i = 1; i < Points.size(); ++i) {
+        const TPoint from = LPtoDP(Points[i - 1]);
+        const TPoint to = LPtoDP(Points[i]);
+        DrawLine(*painter, QPoint(from.X, from.Y), QPoint(to.X, to.Y));
     }
-    painter->drawPolyline(polygon);
     Changed();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/graphics/Types.h"
 
 #include <QImage>
+#include <QPoint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,6 +152,7 @@ private:
     int DevicePenWidth() const;
     TDeviceFont DeviceFont() const;
     QPainter* PainterWithPen();
+    void DrawLine(QPainter& Painter, QPoint From, QPoint To);
     void Record(struct TCanvasRecord Entry) const;
     void DrawTextLine(QPainter& Painter, const TDeviceFont& Font, double X, double Y,
                       const QString& Text, int Underlined);

@@ -12,13 +12,13 @@ void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
         if (right < Rect.Left || bottom < Rect.Top) {
             break;
         }
-        // Lines leave out their last point, so each runs one pixel beyond the corner it ends at.
+        // Lines leave out their last point: the top-right and bottom-left corners go to the
+        // bottom colour.
         Canvas->Pen()->SetColor(TopColor);
         Canvas->MoveTo(Rect.Left, bottom);
         Canvas->LineTo(Rect.Left, Rect.Top);
-        Canvas->LineTo(right + 1, Rect.Top);
+        Canvas->LineTo(right, Rect.Top);
         Canvas->Pen()->SetColor(BottomColor);
-        Canvas->MoveTo(right, Rect.Top + 1);
         Canvas->LineTo(right, bottom);
         Canvas->LineTo(Rect.Left - 1, bottom);
         ++Rect.Left;

@@ -24,8 +24,9 @@ namespace {
 QtMessageHandler gPreviousHandler = nullptr;
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // Harmless on the offscreen platform.
-    if (message.contains(QStringLiteral("propagateSizeHints"))) {
+    // Harmless on the offscreen platform, which has no window stack to size or raise.
+    if (message.contains(QStringLiteral("propagateSizeHints")) ||
+        message.contains(QStringLiteral("This plugin does not support raise()"))) {
         return;
     }
     if (type == QtWarningMsg || type == QtCriticalMsg) {

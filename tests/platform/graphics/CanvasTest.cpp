@@ -5,6 +5,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/Frame3D.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/platform/graphics/Ink.h"
 
@@ -226,6 +227,29 @@ TEST(CopyRect, CopiesAWindowOfAnotherBitmapPixelForPixel) {
     auto visible = Page(650, 400);
     visible->Canvas()->CopyRect(Rect(0, 0, 650, 400), *picture->Canvas(), Rect(155, 0, 805, 400));
     EXPECT_EQ(InkBounds(visible->ToImage()), QRect(345, 100, 10, 10));
+}
+
+TEST(Frame3D, DrawsNestedLinesLightAboveAndLeftDarkBelowAndRight) {
+    auto page = Page(12, 10);
+    TRect rect = Rect(0, 0, 12, 10);
+    Frame3D(page->Canvas(), rect, clRed, clBlue, 3);
+    const QImage image = page->ToImage();
+    auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(at(0, 0), 0xFF0000u);
+    EXPECT_EQ(at(10, 0), 0xFF0000u);
+    EXPECT_EQ(at(0, 8), 0xFF0000u);
+    EXPECT_EQ(at(11, 0), 0x0000FFu);
+    EXPECT_EQ(at(0, 9), 0x0000FFu);
+    EXPECT_EQ(at(11, 9), 0x0000FFu);
+    EXPECT_EQ(at(2, 2), 0xFF0000u) << "the innermost line, two pixels in";
+    EXPECT_EQ(at(9, 7), 0x0000FFu);
+    EXPECT_EQ(at(3, 3), 0xFFFFFFu);
+    EXPECT_EQ(rect, Rect(3, 3, 9, 7));
+
+    auto none = Page(12, 10);
+    TRect whole = Rect(0, 0, 12, 10);
+    Frame3D(none->Canvas(), whole, clRed, clBlue, 0);
+    EXPECT_TRUE(InkBounds(none->ToImage()).isNull());
 }
 
 TEST(CanvasRecorder, LogsEveryCallInLogicalUnitsWithItsFont) {

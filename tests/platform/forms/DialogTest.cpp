@@ -1,0 +1,171 @@
+// The save dialog through the responder, the folder chooser's folder list and drive box, and
+// the picture control.
+
+#include "platform/forms/DirectoryListBox.h"
+#include "platform/forms/DriveComboBox.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Image.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/GIFImage.h"
+#include "platform/graphics/Picture.h"
+#include "platform/sysutils/Exceptions.h"
+#include "tests/support/Responder.h"
+#include "tests/support/TempDir.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SaveDialog, ProposesANameAndAddsTheDefaultExtension) {
+    TempDir dir;
+    TSaveDialog dialog(nullptr);
+    dialog.SetTitle("Export Data");
+    dialog.SetFilter("Text Files (*.txt)|*.txt");
+    dialog.SetDefaultExt("txt");
+    dialog.SetFileName(dir.File("R1234.txt"));
+    TTestResponder responder;
+    std::string proposed;
+    responder.OnFileDialog = [&](TFileDialog& d) {
+        proposed = d.FileName();
+        EXPECT_TRUE(d.IsSaveDialog());
+        EXPECT_EQ(d.Title(), "Export Data");
+        d.SetFileName(dir.File("report"));
+        return true;
+    };
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(proposed, dir.File("R1234.txt"));
+    EXPECT_EQ(dialog.FileName(), dir.File("report.txt"));
+
+    // A default extension written with its full stop, and a name that has an extension.
+    dialog.SetDefaultExt(".txt");
+    responder.OnFileDialog = [&](TFileDialog& d) {
+        d.SetFileName(dir.File("report.xls"));
+        return true;
+    };
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), dir.File("report.xls"));
+}
+
+TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
+    TempDir dir;
+    const std::string existing = dir.Write("R1234.gif", "old");
+    TSaveDialog dialog(nullptr);
+    dialog.SetOptions(ofOverwritePrompt);
+    TTestResponder responder;
+    std::vector<std::string> names = {existing, dir.File("R1234b.gif")};
+    responder.OnFileDialog = [&](TFileDialog& d) {
+        d.SetFileName(names.front());
+        names.erase(names.begin());
+        return true;
+    };
+    responder.OnMessageBox = [](const TMessageRecord&) { return mrNo; };
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), dir.File("R1234b.gif"));
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
+    EXPECT_EQ(MessageLog()[0].Text, existing + " already exists.\r\nDo you want to replace it?");
+
+    // Without the option the file is taken as it is.
+    ClearMessageLog();
+    TSaveDialog plain(nullptr);
+    responder.OnFileDialog = [&](TFileDialog& d) {
+        d.SetFileName(existing);
+        return true;
+    };
+    ASSERT_TRUE(plain.Execute());
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+TEST(SaveDialog, CancellingKeepsTheProposedName) {
+    TSaveDialog dialog(nullptr);
+    dialog.SetFileName("/data/JPG/R1234.jpg");
+    dialog.SetFilterIndex(1);
+    TTestResponder responder;
+    responder.OnFileDialog = [](TFileDialog& d) {
+        d.SetFileName("/elsewhere/x.gif");
+        d.SetFilterIndex(2);
+        return false;
+    };
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), "/data/JPG/R1234.jpg");
+}
+
+class FolderChooser : public ::testing::Test {
+protected:
+    void SetUp() override { FStart = QDir::currentPath(); }
+    void TearDown() override { QDir::setCurrent(FStart); }
+
+    QString FStart;
+};
+
+TEST_F(FolderChooser, EveryFolderItOpensBecomesTheCurrentFolder) {
+    TempDir dir;
+    for (const char* folder : {"b/inner", "A", ".hidden"}) {
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir.File(folder))));
+    }
+    const std::string root = QDir(QString::fromStdString(dir.Path())).canonicalPath().toStdString();
+    TDirectoryListBox list;
+    int changes = 0;
+    list.SetOnChange([&] { ++changes; });
+    list.SetDirectory(root);
+    EXPECT_EQ(list.Directory(), root);
+    EXPECT_EQ(QDir::currentPath().toStdString(), root);
+
+    // The path from the root down, then the folders inside in name order, hidden ones left out.
+    const int depth = static_cast<int>(QString::fromStdString(root).count(QLatin1Char('/')));
+    ASSERT_EQ(list.count(), depth + 1 + 2);
+    EXPECT_EQ(list.item(0)->text().trimmed(), "/");
+    EXPECT_EQ(list.item(depth + 1)->text().trimmed(), "A");
+    EXPECT_EQ(list.item(depth + 2)->text().trimmed(), "b");
+
+    list.OpenItem(depth + 2);
+    EXPECT_EQ(list.Directory(), root + "/b");
+    EXPECT_EQ(QDir::currentPath().toStdString(), root + "/b");
+    EXPECT_EQ(changes, 2);
+
+    try {
+        list.SetDirectory(root + "/missing");
+        FAIL() << "a missing folder opened";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open folder " + root + "/missing");
+    }
+    EXPECT_EQ(list.Directory(), root + "/b");
+}
+
+TEST_F(FolderChooser, StartsOnTheCurrentFolderAndListsTheRootAsADrive) {
+    TDirectoryListBox list;
+    EXPECT_EQ(list.Directory(), QDir::currentPath().toStdString());
+    TDriveComboBox drives;
+    ASSERT_GE(drives.count(), 1);
+    EXPECT_EQ(drives.Drive(), "/");
+}
+
+TEST(ImageControl, ItsCanvasDrawsOnAWhiteBitmapOfTheControlsSize) {
+    TImage image;
+    image.resize(241, 272);
+    TCanvas* canvas = image.Canvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(image.Picture()->Width(), 241);
+    EXPECT_EQ(image.Picture()->Height(), 272);
+    canvas->MoveTo(80, 188);
+    canvas->LineTo(150, 188);
+    const QImage pixels = image.Picture()->Graphic()->ToImage();
+    EXPECT_EQ(pixels.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(pixels.pixel(100, 188) & 0xFFFFFF, 0x000000u);
+
+    TGIFImage gif;
+    gif.LoadFromResourceName("GIFTestFlash");
+    image.Picture()->SetGraphic(&gif);
+    try {
+        image.Canvas();
+        FAIL() << "drew on a GIF";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message(), "Can only modify an image if it contains a bitmap");
+    }
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+// The printer: jobs written to PDF files and read back with pdfinfo and pdftoppm, orientation,
+// the errors of a job, and the dialogs through the responder.
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/printers/PrintDialogs.h"
+#include "platform/printers/Printers.h"
+#include "platform/sysutils/Exceptions.h"
+#include "tests/support/Responder.h"
+#include "tests/support/TempDir.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+// What the command writes on its standard output.
+std::string Output(const std::string& Command) {
+    std::string result;
+    FILE* pipe = popen(Command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        result.append(buffer, n);
+    }
+    pclose(pipe);
+    return result;
+}
+
+struct TPdfInfo {
+    int Pages = 0;
+    double Width = 0; // points
+    double Height = 0;
+};
+
+TPdfInfo PdfInfo(const std::string& File) {
+    const std::string text = Output("pdfinfo '" + File + "'");
+    TPdfInfo info;
+    std::smatch match;
+    if (std::regex_search(text, match, std::regex(R"(Pages:\s+(\d+))"))) {
+        info.Pages = std::stoi(match[1]);
+    }
+    if (std::regex_search(text, match, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) {
+        info.Width = std::stod(match[1]);
+        info.Height = std::stod(match[2]);
+    }
+    return info;
+}
+
+// One page of the PDF file as pixels, at the given resolution.
+QImage RenderPage(const std::string& File, int Page, int Dpi, const std::string& Prefix) {
+    Output("pdftoppm -png -singlefile -r " + std::to_string(Dpi) + " -f " + std::to_string(Page) +
+           " -l " + std::to_string(Page) + " '" + File + "' '" + Prefix + "'");
+    return QImage(QString::fromStdString(Prefix + ".png"));
+}
+
+// The bounding box of the dark pixels.
+QRect DarkBounds(const QImage& Image) {
+    QRect box;
+    for (int y = 0; y < Image.height(); ++y) {
+        for (int x = 0; x < Image.width(); ++x) {
+            if (qGray(Image.pixel(x, y)) < 128) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+class PrinterJobs : public ::testing::Test {
+protected:
+    void SetUp() override { Printer()->SetOutputFolder(FDir.Path()); }
+
+    // Fills a black rectangle given in device pixels.
+    static void Block(const TRect& Rect) {
+        TCanvas* canvas = Printer()->Canvas();
+        canvas->Brush()->SetColor(clBlack);
+        canvas->Pen()->SetColor(clBlack);
+        canvas->Rectangle(Rect);
+    }
+
+    TempDir FDir;
+};
+
+TEST_F(PrinterJobs, ATwoPageJobIsOnePdfFileOfTwoPages) {
+    TPrinter* printer = Printer();
+    const int w = printer->PageWidth();
+    const int h = printer->PageHeight();
+    printer->BeginDoc();
+    Block(Rect(0, 0, w / 2, h / 2));
+    EXPECT_EQ(printer->PageNumber(), 1);
+    printer->NewPage();
+    Block(Rect(w / 2, h / 2, w, h));
+    EXPECT_EQ(printer->PageNumber(), 2);
+    printer->EndDoc();
+
+    ASSERT_EQ(printer->JobFiles().size(), 1u);
+    const std::string file = printer->JobFiles()[0];
+    const TPdfInfo info = PdfInfo(file);
+    EXPECT_EQ(info.Pages, 2);
+    const QRectF paper = printer->QtPrinter()->pageLayout().fullRectPoints();
+    EXPECT_NEAR(info.Width, paper.width(), 1);
+    EXPECT_NEAR(info.Height, paper.height(), 1);
+
+    // The printable area starts a quarter inch in: at 50 pixels per inch, 12.5 pixels.
+    const QImage second = RenderPage(file, 2, 50, FDir.File("page2"));
+    ASSERT_FALSE(second.isNull());
+    const double scale = 50.0 / printer->Resolution();
+    const QRect dark = DarkBounds(second);
+    EXPECT_NEAR(dark.left(), 12.5 + w / 2 * scale, 2);
+    EXPECT_NEAR(dark.top(), 12.5 + h / 2 * scale, 2);
+    EXPECT_NEAR(dark.right(), 12.5 + w * scale, 2);
+    EXPECT_NEAR(dark.bottom(), 12.5 + h * scale, 2);
+}
+
+TEST_F(PrinterJobs, PicturesArePrintedWithoutLoss) {
+    TPrinter* printer = Printer();
+    TBitmap logo;
+    logo.SetSize(2, 1);
+    logo.Canvas()->Brush()->SetColor(clRed);
+    logo.Canvas()->FillRect(Rect(0, 0, 1, 1));
+    printer->BeginDoc();
+    printer->Canvas()->StretchDIBits(600, 600, 1200, 300, logo);
+    printer->EndDoc();
+    // Stored compressed without loss, never as JPEG.
+    const std::string images = Output("pdfimages -list '" + printer->JobFiles()[0] + "'");
+    EXPECT_NE(images.find(" image "), std::string::npos) << images;
+    EXPECT_EQ(images.find("jpeg"), std::string::npos) << images;
+}
+
+TEST_F(PrinterJobs, EachJobIsAFileOfItsOwnInItsOrientation) {
+    TPrinter* printer = Printer();
+    printer->SetOrientation(poLandscape);
+    EXPECT_GT(printer->PageWidth(), printer->PageHeight());
+    printer->BeginDoc();
+    Block(Rect(0, 0, 100, 100));
+    printer->EndDoc();
+    printer->SetOrientation(poPortrait);
+    EXPECT_LT(printer->PageWidth(), printer->PageHeight());
+    printer->BeginDoc();
+    Block(Rect(0, 0, 100, 100));
+    printer->EndDoc();
+
+    ASSERT_EQ(printer->JobFiles().size(), 2u);
+    const TPdfInfo landscape = PdfInfo(printer->JobFiles()[0]);
+    const TPdfInfo portrait = PdfInfo(printer->JobFiles()[1]);
+    EXPECT_EQ(landscape.Pages, 1);
+    EXPECT_GT(landscape.Width, landscape.Height);
+    EXPECT_LT(portrait.Width, portrait.Height);
+}
+
+TEST_F(PrinterJobs, DrawingOutsideAJobAndASecondBeginAreErrors) {
+    TPrinter* printer = Printer();
+    TCanvas* canvas = printer->Canvas();
+    EXPECT_GT(canvas->TextWidth("VARNOK CORPORATION"), 0) << "measuring works without a job";
+    const auto expectMessage = [](const auto& action, const std::string& message) {
+        try {
+            action();
+            ADD_FAILURE() << "no error: " << message;
+        } catch (const EPrinter& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+    };
+    expectMessage([&] { canvas->TextOut(0, 0, "x"); }, "Printer is not currently printing");
+    expectMessage([&] { printer->NewPage(); }, "Printer is not currently printing");
+    printer->BeginDoc();
+    expectMessage([&] { printer->BeginDoc(); }, "Printing in progress");
+    printer->EndDoc();
+    EXPECT_FALSE(printer->Printing());
+}
+
+TEST_F(PrinterJobs, AbortLeavesNoFile) {
+    TPrinter* printer = Printer();
+    printer->BeginDoc();
+    Block(Rect(0, 0, 100, 100));
+    printer->Abort();
+    EXPECT_TRUE(printer->Aborted());
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_TRUE(printer->JobFiles().empty());
+    EXPECT_EQ(Output("ls -A '" + FDir.Path() + "'"), "");
+}
+
+TEST_F(PrinterJobs, EachJobStartsWithThePlainMappingAndKeepsTheFont) {
+    TPrinter* printer = Printer();
+    TCanvas* canvas = printer->Canvas();
+    EXPECT_EQ(canvas->Font()->PixelsPerInch(), printer->Resolution());
+    EXPECT_EQ(canvas->Font()->Size(), 8);
+    printer->BeginDoc();
+    canvas->SetMapMode(MM_ANISOTROPIC);
+    canvas->SetWindowExt(1100, 650);
+    canvas->SetViewportExt(printer->PageWidth(), printer->PageHeight());
+    canvas->Font()->SetName("TIMES NEW ROMAN");
+    printer->EndDoc();
+    printer->BeginDoc();
+    EXPECT_EQ(canvas->MapMode(), MM_TEXT);
+    EXPECT_EQ(canvas->LPtoDP({100, 100}), (TPoint{100, 100}));
+    EXPECT_EQ(canvas->Font()->Name(), "TIMES NEW ROMAN");
+    printer->EndDoc();
+}
+
+TEST_F(PrinterJobs, AFolderThatTakesNoFileStopsTheJobBeforeItStarts) {
+    TPrinter* printer = Printer();
+    const std::string folder = FDir.File("missing");
+    printer->SetOutputFolder(folder);
+    try {
+        printer->BeginDoc();
+        FAIL() << "the job started";
+    } catch (const EPrinter& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file " + folder + "/job-1.pdf");
+    }
+    EXPECT_FALSE(printer->Printing());
+}
+
+TEST(Printer, WithoutAPrinterOrAFileTheJobFailsClearly) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed on this machine";
+    }
+    try {
+        Printer()->BeginDoc();
+        FAIL() << "the job started";
+    } catch (const EPrinter& e) {
+        EXPECT_EQ(e.Message(), "There is no default printer currently selected");
+    }
+}
+
+TEST(PrintDialogs, TheResponderChoosesAsAPersonWould) {
+    TTestResponder responder;
+    responder.OnPrintDialog = [](TPrintDialog&) {
+        Printer()->SetOrientation(poLandscape);
+        return true;
+    };
+    responder.OnPrinterSetupDialog = [](TPrinterSetupDialog&) { return false; };
+    TPrintDialog print(nullptr);
+    EXPECT_TRUE(print.Execute());
+    EXPECT_EQ(Printer()->Orientation(), poLandscape);
+    TPrinterSetupDialog setup(nullptr);
+    EXPECT_FALSE(setup.Execute());
+}
+
+} // namespace
