@@ -1,7 +1,9 @@
 // The sample's tables: their columns and widths as the catalogue reads them, values the queries
 // can compare, and companion records that take the catalogue's lookups down every branch.
 
+#include "platform/db/Field.h"
 #include "tests/sample/SampleFiles.h"
+#include "texttable/uFilterDataSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,5 +308,74 @@ TEST(SampleTables, CompanionRecordsTakeTheLookupsDownEveryBranch) {
         const std::vector<std::string>* radome = nullptr;
         ASSERT_TRUE(look.Windload(type, part, ants.Field(*row, "Diameter_Ft_M"), &radome));
         EXPECT_TRUE(ListContains(look.Wind.Field(*radome, "Antenna_Type"), part));
+    }
+}
+
+namespace {
+
+struct EngineCase {
+    std::string File;
+    char Delimiter;
+    bool AntennaReading; // the label line and the dropped third line
+    std::string Filter;
+    bool FirstMatchOnly;
+    std::string Field;    // a field of every record found ...
+    std::string Expected; // ... and the text it must hold, or its prefix when ending in "*"
+    int Count;            // the records found; -1 for "at least one"
+};
+
+const EngineCase kEngineCases[] = {
+    {"common/MWAnts.dat", '|', true, "", false, "", "", -1},
+    {"common/MWAnts.dat", '|', true,
+     "Freq='5.925-6.425' And Type='HP' And Diameter_FT_M='10 (3.0)'", false, "PartNum", "QZT10-47",
+     1},
+    {"common/MWAnts.dat", '|', true, "Freq='10.7-11.7' And Gain_Med>=40.5 And VSWR<=1.15", false,
+     "Freq", "10.7-11.7", -1},
+    {"common/MWAnts.dat", '|', true, "PartNum Like 'QRV12*'", false, "PartNum", "QRV12*", 3},
+    {"common/M_LOM.dat", '|', false, "PartNo='QZT10-47'", true, "Avail_Code", "QLX_PNB", 1},
+    {"pylora/Data/Tower.dat", '|', false, "Antenna_Type Contains 'HPX' And Size_ft_m = '10 (3.0)'",
+     true, "Graphic", "twr_hp_10.gif", 1},
+    {"pylora/Data/Windload.dat", '|', false,
+     "Antenna_Type Contains 'QRV12-353' And Size_ft_m = '12 (3.7)' And Radome = 'Y'", true,
+     "Antenna_Type", "QRV12-347,QRV12-353", 1},
+    {"pylora/Data/Windload.dat", '|', false,
+     "Antenna_Type Contains 'KG' And Size_ft_m = '8 (2.4)' And Radome = 'N'", true, "Radome", "N",
+     1},
+    {"pylora/Data/FileIndx.txt", ',', false, "ModNum='QZT10-47'", false, "FileName", "QZT10-47*",
+     2},
+};
+
+} // namespace
+
+TEST(SampleTables, TheTableEngineAnswersTheCataloguesQueriesAndLookups) {
+    const size_t antennas = ReadTable(SamplePath("common/MWAnts.dat"), '|', true, 1).Rows.size();
+    for (const auto& c : kEngineCases) {
+        SCOPED_TRACE(c.File + ": " + c.Filter);
+        TFilterDataSet table(nullptr);
+        table.SetFileName(SamplePath(c.File));
+        table.SetDelimiter(c.Delimiter);
+        table.SetHasDisplayLabels(c.AntennaReading);
+        table.SetIgnoreLine(c.AntennaReading ? 1 : 0);
+        table.SetFilter(c.Filter);
+        table.SetFiltered(!c.Filter.empty());
+        table.SetFirstMatchOnly(c.FirstMatchOnly);
+        ASSERT_NO_THROW(table.Open());
+        if (c.Count >= 0) {
+            EXPECT_EQ(table.RecordCount(), c.Count);
+        } else {
+            EXPECT_GT(table.RecordCount(), 0);
+        }
+        if (c.Filter.empty()) {
+            EXPECT_EQ(table.RecordCount(), static_cast<int>(antennas));
+            EXPECT_EQ(table.FieldByName("Diameter_Ft_M")->DisplayLabel(), "Diameter ft (m)");
+        }
+        for (table.First(); !c.Field.empty() && !table.Eof(); table.Next()) {
+            const std::string text = table.FieldByName(c.Field)->AsString();
+            if (c.Expected.back() == '*') {
+                EXPECT_EQ(text.rfind(c.Expected.substr(0, c.Expected.size() - 1), 0), 0u) << text;
+            } else {
+                EXPECT_EQ(text, c.Expected);
+            }
+        }
     }
 }
