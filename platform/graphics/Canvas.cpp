@@ -481,10 +481,21 @@ void TCanvas::TextOutRotated(int X, int Y, int Escapement, const std::string& Te
     Changed();
 }
 
-void TCanvas::DrawImage(const QRect& Device, const QImage& Image) {
-    const QImage stretched = StretchImage(Image, Device.width(), Device.height());
-    if (!stretched.isNull()) {
-        Painter()->drawImage(Device.topLeft(), stretched);
+void TCanvas::DrawImage(const QPoint& From, const QPoint& To, const QImage& Image) {
+    const int width = To.x() - From.x();
+    const int height = To.y() - From.y();
+    if (Image.isNull() || width == 0 || height == 0) {
+        return;
+    }
+    QPainter* painter = Painter();
+    const QRect target(std::min(From.x(), To.x()), std::min(From.y(), To.y()), std::abs(width),
+                       std::abs(height));
+    // A picture that only grows is handed to the device whole, which repeats its pixels (and a
+    // printer keeps it at its own size); one that shrinks is reduced here.
+    if (width >= Image.width() && height >= Image.height()) {
+        painter->drawImage(target, Image);
+    } else {
+        painter->drawImage(target.topLeft(), StretchImage(Image, width, height));
     }
 }
 
@@ -500,7 +511,9 @@ void TCanvas::StretchDraw(const TRect& Rect, const TGraphic* Graphic) {
         return;
     }
     Record(Entry(TCanvasOp::Picture, {}, Rect, {}, 0, 0, {Graphic->Width(), Graphic->Height()}));
-    DrawImage(MapRect(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom), Graphic->ToImage());
+    const TPoint a = LPtoDP({Rect.Left, Rect.Top});
+    const TPoint b = LPtoDP({Rect.Right, Rect.Bottom});
+    DrawImage(QPoint(a.X, a.Y), QPoint(b.X, b.Y), Graphic->ToImage());
     Changed();
 }
 
@@ -512,10 +525,7 @@ void TCanvas::StretchDIBits(int X, int Y, int Width, int Height, const TBitmap& 
                  {Bitmap.Width(), Bitmap.Height()}));
     const TPoint a = LPtoDP({X, Y});
     const TPoint b = LPtoDP({X + Width, Y + Height});
-    const QImage stretched = StretchImage(Bitmap.ToImage(), b.X - a.X, b.Y - a.Y);
-    if (!stretched.isNull()) {
-        Painter()->drawImage(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), stretched);
-    }
+    DrawImage(QPoint(a.X, a.Y), QPoint(b.X, b.Y), Bitmap.ToImage());
     Changed();
 }
 
@@ -535,6 +545,8 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas& Source, const TRect& SourceRe
         QPainter copier(&part);
         copier.drawImage(QPoint(0, 0), pixels, from);
     }
-    DrawImage(MapRect(Dest.Left, Dest.Top, Dest.Right, Dest.Bottom), part);
+    const TPoint a = LPtoDP({Dest.Left, Dest.Top});
+    const TPoint b = LPtoDP({Dest.Right, Dest.Bottom});
+    DrawImage(QPoint(a.X, a.Y), QPoint(b.X, b.Y), part);
     Changed();
 }

@@ -156,7 +156,8 @@ private:
     void Record(struct TCanvasRecord Entry) const;
     void DrawTextLine(QPainter& Painter, const TDeviceFont& Font, double X, double Y,
                       const QString& Text, int Underlined);
-    void DrawImage(const QRect& Device, const QImage& Image);
+    // The picture stretched from device point From to device point To.
+    void DrawImage(const QPoint& From, const QPoint& To, const QImage& Image);
 
     TFont FFont;
     TPen FPen;

@@ -159,7 +159,7 @@ TEST(ModalWindow, MisuseIsReported) {
     EXPECT_FALSE(dialog.Visible());
 }
 
-TEST(Window, ClosingAskesTheHandlersAndHides) {
+TEST(Window, ClosingAsksTheHandlersAndHides) {
     TTestDialog dialog(nullptr);
     bool allow = false;
     dialog.SetOnCloseQuery([&](bool& canClose) { canClose = allow; });

@@ -15,7 +15,6 @@
 #include <QPrinterInfo>
 #include <cstdio>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace {
 
@@ -44,13 +43,13 @@ struct TPdfInfo {
 TPdfInfo PdfInfo(const std::string& File) {
     const std::string text = Output("pdfinfo '" + File + "'");
     TPdfInfo info;
-    std::smatch match;
-    if (std::regex_search(text, match, std::regex(R"(Pages:\s+(\d+))"))) {
-        info.Pages = std::stoi(match[1]);
+    const size_t pages = text.find("Pages:");
+    if (pages != std::string::npos) {
+        std::sscanf(text.c_str() + pages, "Pages: %d", &info.Pages);
     }
-    if (std::regex_search(text, match, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) {
-        info.Width = std::stod(match[1]);
-        info.Height = std::stod(match[2]);
+    const size_t size = text.find("Page size:");
+    if (size != std::string::npos) {
+        std::sscanf(text.c_str() + size, "Page size: %lf x %lf pts", &info.Width, &info.Height);
     }
     return info;
 }
