@@ -436,6 +436,11 @@ TModalResult TForm::ShowModal() {
             if (Application != nullptr && Application->Terminated()) {
                 break;
             }
+            // The window is up and active, as a person would find it.
+            QCoreApplication::processEvents();
+            if (!FModalOpen) {
+                break;
+            }
             const TModalResult answer = responder->ModalForm(*this);
             if (!FModalOpen) {
                 break;

@@ -1,7 +1,7 @@
 #pragma once
 // TGIFImage: a GIF picture. It reads any GIF (the first frame of an animation) and writes one
 // frame through giflib: a picture of at most 256 colours keeps every colour exactly; a picture of
-// more is reduced to a fixed palette of 216 colours, with diffusion.
+// more is reduced to a fixed colour cube (black and white among its colours), with diffusion.
 
 #include "platform/graphics/RasterGraphic.h"
 

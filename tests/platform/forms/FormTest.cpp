@@ -47,8 +47,11 @@ TEST(ModalWindow, TheResponderActsOnTheWindowAndItsButtonClosesIt) {
     TTestDialog dialog(nullptr);
     std::vector<TModalResult> seenOnClose;
     dialog.SetOnClose([&](TCloseAction&) { seenOnClose.push_back(dialog.ModalResult()); });
+    bool activated = false;
+    dialog.SetOnActivate([&] { activated = true; });
     TTestResponder responder;
-    responder.OnModalForm = [](TForm& form) {
+    responder.OnModalForm = [&](TForm& form) {
+        EXPECT_TRUE(activated);
         EXPECT_TRUE(form.Visible());
         EXPECT_TRUE(form.Modal());
         form.FindControl<QLineEdit>("txtFind")->setText("QZT10-47");
