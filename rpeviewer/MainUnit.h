@@ -1,0 +1,116 @@
+#pragma once
+// TSelect: the viewer's main window, the selection window. It knows the folders every window of
+// the viewer uses (program, shared tools, pattern data, export folders), keeps the registry key
+// Software\Varnok open for the whole run with the settings of its section QLXRPE, registers the
+// .zpt association once, and lists the indexed patterns in three cascading lists (frequency
+// range, type, model); choosing a model, or naming a pattern on the command line, opens it in
+// the graph window.
+
+#include "platform/forms/Form.h"
+#include "rpeviewer/IndexRecord.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class TFileStream;
+class TRegIniFile;
+class TStringList;
+
+namespace Ui {
+class TSelect;
+}
+
+// The records of one model number that the choice dialog offers, in index order; a lookup keeps
+// the first five.
+inline constexpr int MaxCandidates = 5;
+using TCandidateList = std::array<TIndexRecord, MaxCandidates>;
+
+// The first item of the range list: no range chosen.
+inline constexpr const char* AllRanges = "   ALL   ";
+
+class TSelect : public TForm {
+public:
+    // Runs FormCreate; a failure there is shown and the window is still made.
+    explicit TSelect(TComponent* AOwner);
+    ~TSelect() override;
+
+    // Sources of the three list boxes: sorted, each distinct text once.
+    std::unique_ptr<TStringList> ModelList;
+    std::unique_ptr<TStringList> RangeList;
+    std::unique_ptr<TStringList> TypeList;
+    // The model number last chosen in the model list.
+    std::string SelectedModel;
+    // The candidate last confirmed in the choice dialog, from 0.
+    int Choice = 0;
+    // The .zpt association has been registered.
+    bool Associated = false;
+    // FileIndx.dat, open for reading while the window is idle; nullptr while no index is open.
+    std::unique_ptr<TFileStream> IndexStream;
+    // The program's folder, ending in "/".
+    std::string ExeDir;
+    // The shared tools folder (the HTML-to-PDF converter's), ending in "/".
+    std::string CommonFilesPath;
+    // HKEY_CURRENT_USER Software\Varnok\, open for the whole run; the graph window reads its
+    // options through it (section "QLXRPE"). nullptr only when the registry store could not be
+    // opened at start-up (that error was shown); readers then keep their defaults.
+    std::unique_ptr<TRegIniFile> RegIni;
+    // The NSMA pattern data folder, as stored (no trailing "/").
+    std::string SourceDir;
+    // Folders proposed for JPEG, GIF and PDF exports.
+    std::string JPGfiles;
+    std::string GIFfiles;
+    std::string PDFfiles;
+
+    // Start-up: hint, hint handler, folders, registry, association.
+    void FormCreate();
+    // Once, when the window first shows: opens the index and acts on the command line.
+    void FormShow();
+    // Writes the settings.
+    void FormClose(TCloseAction& Action);
+    std::string GetCommonFilesPath();
+    void ReadRegistry();
+    // The twelve values of section QLXRPE, the graph window's options as its menu checks stand.
+    void WriteRegistry();
+    // Writes the .zpt association into HKEY_CLASSES_ROOT and sets Associated.
+    void RegisterFileType();
+    // The application's hint handler: the hint into the status bar's panel.
+    void DoShowHint();
+
+    // Opens FileIndx.dat (rebuilding it when it cannot be opened) and fills the three lists.
+    void LoadIndex();
+    void ListBox1Click(); // a frequency range chosen
+    void ListBox2Click(); // a type chosen
+    void ListBox3Click(); // a model chosen
+    // Acts on the first command-line parameter.
+    void OpenFromCommandLine();
+    // The lookup of OpenFromCommandLine for one parameter: with a full stop a pattern file path,
+    // found by its file name; otherwise a part number, found by its model number.
+    void OpenParameter(const std::string& Param);
+    void SetChoice(int Value) { Choice = Value; }
+
+    void Refresh1Click();  // File > Refresh
+    void Location1Click(); // File > Location
+    void Exit1Click();     // File > Exit
+    void Button1Click();   // Exit
+
+private:
+    void ConnectControls();
+    // Calls Action for every record of the open index, from its start; nothing while none is open.
+    void ForEachRecord(const std::function<void(const TIndexRecord&)>& Action);
+    // The range chosen in the range list as lo and hi in GHz; false when none is chosen.
+    bool ChosenRange(double& Lo, double& Hi) const;
+    // Opens one record, or lets the person choose among several.
+    void OpenCandidates(const TCandidateList& Candidates, int Count);
+    void OpenPattern(const TIndexRecord& Rec);
+
+    std::unique_ptr<Ui::TSelect> ui;
+    QLabel* FStatusPanel = nullptr;
+    bool FShown = false;
+};
+
+// The selection window of the run.
+extern TSelect* Select;
