@@ -1,0 +1,72 @@
+#include "components/EZPrint.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/sysutils/Rounding.h"
+
+namespace {
+
+int RoundToInt(double Value) {
+    return static_cast<int>(Round(Value));
+}
+
+} // namespace
+
+void TEZPrint::SetCanvas(TCanvas* Value) {
+    if (Value != FCanvas) {
+        FCanvas = Value;
+    }
+}
+
+int TEZPrint::ScaleX(int v) const {
+    return RoundToInt(v * FXScale);
+}
+
+int TEZPrint::ScaleY(int v) const {
+    return RoundToInt(v * FYScale);
+}
+
+int TEZPrint::UnscaleY(int d) const {
+    return RoundToInt(d / FYScale);
+}
+
+void TEZPrint::ScaleRect(TRect& Rect) const {
+    Rect.Left = ScaleX(Rect.Left);
+    Rect.Top = ScaleY(Rect.Top);
+    Rect.Right = ScaleX(Rect.Right);
+    Rect.Bottom = ScaleY(Rect.Bottom);
+}
+
+void TEZPrint::TextOut(int x, int y, const std::string& Text) {
+    FCanvas->TextOut(ScaleX(x), ScaleY(y), Text);
+}
+
+void TEZPrint::TextOutCentered(int x, int y, const std::string& Text) {
+    const int w = FCanvas->TextWidth(Text);
+    FCanvas->TextOut(RoundToInt(x * FXScale - (w / 2)), ScaleY(y), Text);
+}
+
+int TEZPrint::DrawText(TRect Rect, const std::string& Text, unsigned Format) {
+    ScaleRect(Rect);
+    // The text goes as far as its first NUL character, as a C string would.
+    return FCanvas->DrawText(Text.substr(0, Text.find('\0')), Rect, Format);
+}
+
+void TEZPrint::MoveTo(int x, int y) {
+    FCanvas->MoveTo(ScaleX(x), ScaleY(y));
+}
+
+void TEZPrint::LineTo(int x, int y) {
+    FCanvas->LineTo(ScaleX(x), ScaleY(y));
+}
+
+void TEZPrint::Rectangle(TRect Rect) {
+    ScaleRect(Rect);
+    FCanvas->Rectangle(Rect);
+}
+
+void TEZPrint::StretchDrawBitmap(TRect Rect, const TBitmap& Bitmap) {
+    ScaleRect(Rect);
+    FCanvas->StretchDIBits(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top,
+                           Bitmap);
+}
