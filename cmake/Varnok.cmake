@@ -13,7 +13,8 @@ function(varnok_library name)
 endfunction()
 
 # A GoogleTest executable whose cases CTest runs one by one, each on Qt's offscreen platform in
-# a hermetic home, registry file and runtime folder (see tests/support/TestMain.cpp).
+# a hermetic home, registry file and runtime folder (see tests/support/TestMain.cpp). The
+# compile definitions VARNOK_SOURCE_DIR and VARNOK_BINARY_DIR name the tree and the build.
 #   varnok_add_test(<name> SOURCES <files...> LIBS <libraries...> [TIMEOUT <seconds>])
 function(varnok_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -23,9 +24,13 @@ function(varnok_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     varnok_target(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} varnok_testmain)
+    # Where the tree and the build lie, for tests that read committed files or built programs.
+    target_compile_definitions(${name} PRIVATE
+        VARNOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        VARNOK_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VARNOK_SOURCE_DIR=${PROJECT_SOURCE_DIR};VARNOK_BINARY_DIR=${PROJECT_BINARY_DIR}")
+                   ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,8 +12,7 @@
 namespace sample {
 
 std::string SourcePath(const std::string& relative) {
-    const char* top = std::getenv("VARNOK_SOURCE_DIR");
-    return std::string(top != nullptr && *top != 0 ? top : VARNOK_TEST_SOURCE_DIR) + "/" + relative;
+    return std::string(VARNOK_SOURCE_DIR) + "/" + relative;
 }
 
 std::string SamplePath(const std::string& relative) {

@@ -9,7 +9,7 @@
 
 namespace sample {
 
-// A path below the tree's top folder ($VARNOK_SOURCE_DIR, else the one this test was built from).
+// A path below the tree's top folder.
 std::string SourcePath(const std::string& relative);
 // A path below sample/.
 std::string SamplePath(const std::string& relative);
