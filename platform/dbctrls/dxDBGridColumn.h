@@ -1,0 +1,39 @@
+#pragma once
+// TdxDBGridColumn: one column of a TdxDBGrid: the field it shows, by name, and its width. Its
+// head is the field's display label (the field name while the dataset is closed). A column whose
+// field the dataset lacks shows empty cells. Columns are made by TdxDBGrid::CreateColumn and
+// belong to the grid.
+
+#include <string>
+
+class TField;
+class TdxDBGridModel;
+
+class TdxDBGridColumn {
+public:
+    explicit TdxDBGridColumn(TdxDBGridModel& Model)
+        : FModel(Model) {}
+    TdxDBGridColumn(const TdxDBGridColumn&) = delete;
+    TdxDBGridColumn& operator=(const TdxDBGridColumn&) = delete;
+
+    const std::string& FieldName() const { return FFieldName; }
+    void SetFieldName(const std::string& Value);
+    // The width in pixels while the grid's automatic width is off; with it on, the columns share
+    // the grid's width in proportion to their widths.
+    int Width() const { return FWidth; }
+    void SetWidth(int Value);
+    // The field shown, or nullptr while the dataset is closed or lacks it.
+    TField* Field() const { return FField; }
+    // The column's position in the grid.
+    int Index() const;
+    // The head: the field's display label, or the field name without a field.
+    std::string Caption() const;
+
+private:
+    friend class TdxDBGridModel;
+
+    TdxDBGridModel& FModel;
+    std::string FFieldName;
+    int FWidth = 64;
+    TField* FField = nullptr;
+};
