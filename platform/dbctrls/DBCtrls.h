@@ -6,4 +6,5 @@
 #include "platform/dbctrls/DBNavigator.h"
 #include "platform/dbctrls/DBText.h"
 #include "platform/dbctrls/dxDBGrid.h"
+#include "platform/dbctrls/dxDBGridIndicator.h"
 #include "platform/dbctrls/dxDBGridModel.h"

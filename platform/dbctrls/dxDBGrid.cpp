@@ -1,5 +1,6 @@
 #include "platform/dbctrls/dxDBGrid.h"
 
+#include "platform/dbctrls/dxDBGridIndicator.h"
 #include "platform/dbctrls/dxDBGridModel.h"
 #include "platform/forms/Application.h"
 #include "platform/sysutils/Rounding.h"
@@ -31,7 +32,9 @@ private:
 
 TdxDBGrid::TdxDBGrid(QWidget* Parent)
     : QTableView(Parent)
-    , FModel(new TdxDBGridModel(this)) { // a child of the grid
+    , FModel(new TdxDBGridModel(this))           // a child of the grid
+    , FIndicator(new TdxDBGridIndicator(this)) { // a child of the grid
+    setVerticalHeader(FIndicator);
     setModel(FModel);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,11 +43,10 @@ TdxDBGrid::TdxDBGrid(QWidget* Parent)
     setCornerButtonEnabled(false);
 
     // Rows are one line high and never sized to their contents, which keeps a long table cheap.
-    QHeaderView* rows = verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(fontMetrics().height() + 6);
-    rows->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("\u25B8")) + 10);
-    rows->setSectionsClickable(false);
+    FIndicator->setSectionResizeMode(QHeaderView::Fixed);
+    FIndicator->setDefaultSectionSize(fontMetrics().height() + 6);
+    FIndicator->setFixedWidth(fontMetrics().height());
+    FIndicator->setSectionsClickable(false);
 
     QHeaderView* columns = horizontalHeader();
     columns->setHighlightSections(false);
@@ -100,7 +102,7 @@ void TdxDBGrid::SetOptions(TdxDBGridOptions Value) {
 }
 
 void TdxDBGrid::ApplyOptions() {
-    verticalHeader()->setVisible(FOptions.Contains(egoIndicator));
+    FIndicator->setVisible(FOptions.Contains(egoIndicator));
     setTextElideMode(FOptions.Contains(egoDrawEndEllipsis) ? Qt::ElideRight : Qt::ElideNone);
     LayoutColumns();
 }
@@ -198,6 +200,7 @@ void TdxDBGrid::resizeEvent(QResizeEvent* Event) {
 
 void TdxDBGrid::FollowCursor(int Row) {
     TFlagScope following(FFollowing);
+    FIndicator->SetRow(Row);
     QItemSelectionModel* selection = selectionModel();
     if (Row < 0 || FModel->ColumnCount() == 0) {
         selection->clear();

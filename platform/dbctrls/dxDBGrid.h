@@ -33,6 +33,7 @@
 #include <QTableView>
 
 class TDataSource;
+class TdxDBGridIndicator;
 class TdxDBGridModel;
 
 class TdxDBGrid : public QTableView {
@@ -76,7 +77,8 @@ private:
     void FollowCursor(int Row);
     void RowChosen(const QModelIndex& Current);
 
-    TdxDBGridModel* FModel; // a child of the grid
+    TdxDBGridModel* FModel;         // a child of the grid
+    TdxDBGridIndicator* FIndicator; // a child of the grid, its row header
     TdxDBGridOptions FOptions{egoColumnSizing, egoDrawEndEllipsis, egoIndicator};
     TdxLookAndFeel FLookAndFeel = lfStandard;
     QPointer<QMenu> FPopupMenu;

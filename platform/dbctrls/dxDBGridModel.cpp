@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The mark of the current row in the indicator column.
-const QString CurrentRowMark = QStringLiteral("\u25B8");
-
-} // namespace
-
 TdxDBGridModel::TdxDBGridModel(QObject* Parent)
     : QAbstractTableModel(Parent) {}
 
@@ -125,14 +118,7 @@ void TdxDBGridModel::UpdateCurrentRow(bool Always) {
     if (row == FCurrentRow && !Always) {
         return;
     }
-    const int previous = FCurrentRow;
     FCurrentRow = row;
-    if (previous >= 0 && previous < FRowCount) {
-        emit headerDataChanged(Qt::Vertical, previous, previous);
-    }
-    if (row >= 0) {
-        emit headerDataChanged(Qt::Vertical, row, row);
-    }
     emit CurrentRowChanged(row);
 }
 
@@ -186,23 +172,17 @@ QVariant TdxDBGridModel::data(const QModelIndex& Index, int Role) const {
 }
 
 QVariant TdxDBGridModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
-    if (Orientation == Qt::Horizontal) {
-        if (Role != Qt::DisplayRole || Section < 0 || Section >= ColumnCount()) {
-            return {};
-        }
-        return ToQString(FColumns[static_cast<size_t>(Section)]->Caption());
-    }
-    if (Section < 0 || Section >= FRowCount) {
+    if (Role != Qt::DisplayRole) {
         return {};
     }
-    switch (Role) {
-    case Qt::DisplayRole:
-        return Section == FCurrentRow ? CurrentRowMark : QString();
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    default:
+    if (Orientation == Qt::Vertical) {
+        // The indicator column marks the current row by drawing; its heads are empty.
+        return Section >= 0 && Section < FRowCount ? QVariant(QString()) : QVariant();
+    }
+    if (Section < 0 || Section >= ColumnCount()) {
         return {};
     }
+    return ToQString(FColumns[static_cast<size_t>(Section)]->Caption());
 }
 
 Qt::ItemFlags TdxDBGridModel::flags(const QModelIndex& Index) const {

@@ -4,6 +4,7 @@
 #include "platform/dbctrls/dxDBGrid.h"
 #include "platform/dbctrls/DBNavigator.h"
 #include "platform/dbctrls/DBText.h"
+#include "platform/dbctrls/dxDBGridIndicator.h"
 #include "platform/dbctrls/dxDBGridModel.h"
 #include "platform/forms/Responder.h"
 #include "tests/platform/dbctrls/DBTestTable.h"
@@ -76,6 +77,10 @@ protected:
     }
     QPoint CellCentre(int Row, int Column) const {
         return Grid.visualRect(Grid.model()->index(Row, Column)).center();
+    }
+    // The indicator column, which marks the current row.
+    const TdxDBGridIndicator& Indicator() const {
+        return dynamic_cast<const TdxDBGridIndicator&>(*Grid.verticalHeader());
     }
     std::vector<int> Widths() const {
         std::vector<int> widths;
@@ -163,11 +168,10 @@ TEST_F(DxDBGrid, CurrentRowFollowsTheCursor) {
     EXPECT_EQ(Grid.model()->rowCount(), 4);
     EXPECT_EQ(CurrentRow(), 2);
     EXPECT_EQ(Cell(2, 0), "QZT04");
-    // The indicator marks the current row.
-    EXPECT_FALSE(Grid.model()->headerData(2, Qt::Vertical).toString().isEmpty());
-    EXPECT_TRUE(Grid.model()->headerData(1, Qt::Vertical).toString().isEmpty());
+    EXPECT_EQ(Indicator().Row(), 2);
     Data.Table.Close();
     EXPECT_EQ(CurrentRow(), -1);
+    EXPECT_EQ(Indicator().Row(), -1);
 }
 
 TEST_F(DxDBGrid, KeysAndTheMouseMoveTheCursor) {
