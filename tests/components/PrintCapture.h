@@ -1,8 +1,8 @@
 #pragma once
 // What a printout drew: the test's print dialog says OK, every job goes to a PDF file of the
-// test's own, and a recorder listens to the printer's canvas. The records are split into pages at
-// each page border (the letterhead frame's rectangle, the first rectangle of every page), and
-// device pixels are turned back into page units with the scale the printout used.
+// test's own, and a recorder listens to the printer's canvas. Each record is marked with the page
+// of the job it was drawn on, so the records can be split into pages, and device pixels are turned
+// back into page units with the scale the printout used.
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasRecorder.h"
@@ -25,8 +25,14 @@ public:
         };
         Printer()->SetOutputFolder(FDir.Path());
         Printer()->Canvas()->SetRecorder(&FRecorder);
+        // Every drawing call ends with the canvas's change notice; a measuring call has none and
+        // is marked with the drawing call after it.
+        Printer()->Canvas()->SetOnChange([this] { MarkPages(); });
     }
-    ~TPrintCapture() { Printer()->Canvas()->SetRecorder(nullptr); }
+    ~TPrintCapture() {
+        Printer()->Canvas()->SetOnChange(nullptr);
+        Printer()->Canvas()->SetRecorder(nullptr);
+    }
     TPrintCapture(const TPrintCapture&) = delete;
     TPrintCapture& operator=(const TPrintCapture&) = delete;
 
@@ -35,16 +41,20 @@ public:
     TCanvasRecorder& Recorder() { return FRecorder; }
     const std::string& Folder() const { return FDir.Path(); }
 
-    // The records of each page, a page starting at each rectangle.
+    void Clear() {
+        FRecorder.Clear();
+        FPageOf.clear();
+    }
+
+    // The records of each page of every job, in drawing order.
     std::vector<std::vector<TCanvasRecord>> Pages() const {
         std::vector<std::vector<TCanvasRecord>> pages;
-        for (const TCanvasRecord& record : FRecorder.Records()) {
-            if (record.Op == TCanvasOp::Rectangle) {
+        const auto& records = FRecorder.Records();
+        for (size_t i = 0; i < records.size() && i < FPageOf.size(); ++i) {
+            if (pages.empty() || i == 0 || FPageOf[i] != FPageOf[i - 1]) {
                 pages.emplace_back();
             }
-            if (!pages.empty()) {
-                pages.back().push_back(record);
-            }
+            pages.back().push_back(records[i]);
         }
         return pages;
     }
@@ -66,11 +76,22 @@ public:
     }
 
 private:
+    void MarkPages() {
+        while (FPageOf.size() < FRecorder.Records().size()) {
+            FPageOf.push_back(JobPage());
+        }
+    }
+    // The job and page now drawn on, as one number that differs from page to page.
+    int JobPage() const {
+        return static_cast<int>(Printer()->JobFiles().size()) * 10000 + Printer()->PageNumber();
+    }
+
     TempDir FDir;
     TTestResponder FResponder;
     TCanvasRecorder FRecorder;
     bool FAccept = true;
     int FDialogs = 0;
+    std::vector<int> FPageOf;
 };
 
 // A device coordinate back in page units of the given scale.
