@@ -80,6 +80,11 @@ bool ReadIndexRecord(TStream& Stream, TIndexRecord& Rec);
 // Appends all 380 bytes of the record; fails with EWriteError "Stream write error".
 void WriteIndexRecord(TStream& Stream, const TIndexRecord& Rec);
 
+// A number of the index as text: Decimals decimals after the user's decimal separator, the exact
+// value rounded half away from zero at the last decimal, at least one digit before the separator,
+// no thousands separators (5.925 with three decimals is "5.925", 38.25 with one is "38.3").
+std::string IndexNumberText(double Value, int Decimals);
+
 // On entry Line holds one line of a pattern file's header ("MODNUM:,QZT10-47"); on return Line
 // holds its keyword (the text before the first comma less its last character, normally the
 // colon; not trimmed) and Value the text after that comma trimmed of characters 0 to 32 at both

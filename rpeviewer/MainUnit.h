@@ -103,9 +103,17 @@ private:
     void ForEachRecord(const std::function<void(const TIndexRecord&)>& Action);
     // The range chosen in the range list as lo and hi in GHz; false when none is chosen.
     bool ChosenRange(double& Lo, double& Hi) const;
-    // Opens one record, or lets the person choose among several.
+    // The first records of the index whose model number is Model, in index order.
+    void CollectModel(const std::string& Model, TCandidateList& Candidates, int& Count);
+    // Opens one record, or the one the person chooses among several; nothing when the choice
+    // dialog closes without a candidate confirmed.
     void OpenCandidates(const TCandidateList& Candidates, int Count);
+    // Shows the record's pattern in the graph window until the person returns to the selection.
     void OpenPattern(const TIndexRecord& Rec);
+    // The row of the list box's selected item, -1 when none is selected.
+    static int SelectedRow(const QListWidget* ListBox);
+    // Replaces the list box's items with the list's, without running its click handler.
+    static void FillListBox(QListWidget* ListBox, const TStringList& Items);
 
     std::unique_ptr<Ui::TSelect> ui;
     QLabel* FStatusPanel = nullptr;

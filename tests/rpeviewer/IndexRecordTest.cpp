@@ -1,0 +1,149 @@
+// The index record as a file format, and the header line rule.
+
+#include "rpeviewer/IndexRecord.h"
+#include "platform/classes/Streams.h"
+#include "platform/sysutils/FormatSettings.h"
+#include "tests/support/TempDir.h"
+
+#include <cstddef>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string Bytes(const TIndexRecord& Rec) {
+    return std::string(reinterpret_cast<const char*>(&Rec), sizeof Rec);
+}
+
+} // namespace
+
+TEST(IndexRecord, FieldsLieAtTheirOffsetsInA380ByteRecord) {
+    struct TField {
+        std::size_t Offset;
+        std::size_t Expected;
+        const char* Name;
+    };
+    const TField fields[] = {
+        {offsetof(TIndexRecord, FileName), 0, "FileName"},
+        {offsetof(TIndexRecord, ModNum), 16, "ModNum"},
+        {offsetof(TIndexRecord, Series), 33, "Series"},
+        {offsetof(TIndexRecord, Size), 40, "Size"},
+        {offsetof(TIndexRecord, Polar), 45, "Polar"},
+        {offsetof(TIndexRecord, Date), 53, "Date"},
+        {offsetof(TIndexRecord, RpeNum), 75, "RpeNum"},
+        {offsetof(TIndexRecord, LowFreq), 81, "LowFreq"},
+        {offsetof(TIndexRecord, HighFreq), 89, "HighFreq"},
+        {offsetof(TIndexRecord, FreqRange), 97, "FreqRange"},
+        {offsetof(TIndexRecord, MidFreq), 116, "MidFreq"},
+        {offsetof(TIndexRecord, Gain), 126, "Gain"},
+        {offsetof(TIndexRecord, Feed), 136, "Feed"},
+        {offsetof(TIndexRecord, Descr1), 143, "Descr1"},
+        {offsetof(TIndexRecord, Descr2), 164, "Descr2"},
+    };
+    for (const TField& field : fields) {
+        EXPECT_EQ(field.Offset, field.Expected) << field.Name;
+    }
+    EXPECT_EQ(sizeof(TIndexRecord), 380u);
+}
+
+TEST(IndexRecord, StringsAreALengthByteAndZeroFilledCharactersCutToTheirWidth) {
+    TIndexRecord rec;
+    rec.ModNum = "QZT10-47-LONG-MODEL-NUMBER";
+    rec.Series = "Q";
+    rec.LowFreq = 5.925;
+    const std::string bytes = Bytes(rec);
+
+    EXPECT_EQ(bytes[16], 16) << "the length byte";
+    EXPECT_EQ(bytes.substr(17, 16), "QZT10-47-LONG-MO");
+    EXPECT_EQ(rec.ModNum.Str(), "QZT10-47-LONG-MO");
+    EXPECT_EQ(bytes.substr(33, 7), std::string("\x01Q\0\0\0\0\0", 7));
+    double low = 0;
+    std::memcpy(&low, bytes.data() + 81, 8);
+    EXPECT_EQ(low, 5.925);
+
+    rec.Series = "QZTX";
+    rec.Series = "Q";
+    EXPECT_EQ(Bytes(rec).substr(33, 7), std::string("\x01Q\0\0\0\0\0", 7))
+        << "a shorter text leaves no trace of the longer one";
+    rec.Clear();
+    EXPECT_EQ(Bytes(rec), std::string(380, '\0'));
+}
+
+TEST(IndexRecord, ReadsBackWhatWasWrittenIgnoringBytesBehindTheLengthAndAShortTail) {
+    TempDir dir;
+    TIndexRecord first;
+    first.FileName = "QZT10-47A.zpt";
+    first.HighFreq = 6.425;
+    std::string raw = Bytes(first);
+    raw[16] = 3; // ModNum "ABC" followed by bytes a reader ignores
+    raw.replace(17, 16, "ABCxxxxxxxxxxxxx");
+    const std::string path = dir.Write("FileIndx.dat", raw + raw + std::string(100, 'x'));
+
+    TFileStream stream(path, fmOpenRead);
+    TIndexRecord rec;
+    int count = 0;
+    while (ReadIndexRecord(stream, rec)) {
+        ++count;
+        EXPECT_EQ(rec.FileName.Str(), "QZT10-47A.zpt");
+        EXPECT_EQ(rec.ModNum.Str(), "ABC");
+        EXPECT_TRUE(rec.ModNum == "ABC");
+        EXPECT_EQ(rec.HighFreq, 6.425);
+    }
+    EXPECT_EQ(count, 2) << "the part of a record at the end is no record";
+
+    TFileStream out(dir.File("copy.dat"), fmCreate);
+    WriteIndexRecord(out, first);
+    EXPECT_EQ(out.Size(), 380);
+}
+
+TEST(SplitHeaderLine, GivesTheKeywordBeforeTheColonAndTheTrimmedValueAfterTheFirstComma) {
+    struct TCase {
+        std::string Line;
+        std::string Keyword;
+        std::string Value;
+    };
+    const TCase cases[] = {
+        {"MODNUM:,QZT10-47", "MODNUM", "QZT10-47"},
+        {"MODNUM:,  qzt10-47 \t", "MODNUM", "qzt10-47"},
+        {"MODNUM :,QZT10-47", "MODNUM ", "QZT10-47"},
+        {"DESCR2:,10 ft, single polarized", "DESCR2", "10 ft, single polarized"},
+        {"NUPOIN:,", "NUPOIN", ""},
+        {" no comma here ", "", "no comma here"},
+        {",value", "", "value"},
+        {"K,value", "", "value"},
+        {"KW,value", "K", "value"},
+        {"0.34,-0.8,", "0.3", "-0.8,"},
+        {"", "", ""},
+    };
+    for (const TCase& c : cases) {
+        std::string line = c.Line;
+        std::string value = "stale";
+        SplitHeaderLine(line, value);
+        EXPECT_EQ(line, c.Keyword) << c.Line;
+        EXPECT_EQ(value, c.Value) << c.Line;
+    }
+}
+
+TEST(IndexNumberText, RoundsTheExactValueHalfAwayFromZeroWithTheUsersSeparator) {
+    struct TCase {
+        double Value;
+        int Decimals;
+        char Separator;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {(7.787 + 8.5) / 2, 3, '.', "8.143"}, // 8.14349999... stays below the half
+        {38.25, 1, '.', "38.3"},              // an exact half goes away from zero
+        {-2.5, 0, '.', "-3"},
+        {9.9996, 3, '.', "10.000"},
+        {0.0004, 3, '.', "0.000"},
+        {-0.0004, 3, '.', "0.000"},
+        {10.7, 3, '.', "10.700"},
+        {5.925, 3, ',', "5,925"},
+    };
+    for (const TCase& c : cases) {
+        const TDecimalSeparatorScope separator(c.Separator);
+        EXPECT_EQ(IndexNumberText(c.Value, c.Decimals), c.Text) << c.Value;
+    }
+}

@@ -1,0 +1,168 @@
+// The rebuild of FileIndx.dat from the pattern files' headers.
+
+#include "platform/classes/Streams.h"
+#include "platform/forms/Screen.h"
+#include "platform/sysutils/FormatSettings.h"
+#include "rpeviewer/IndexFileForm.h"
+#include "rpeviewer/IndexRecord.h"
+#include "rpeviewer/MainUnit.h"
+#include "rpeviewer/RefreshForm.h"
+#include "tests/rpeviewer/ViewerFixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* SNoDataFiles = "No NSMA data files were found in this directory";
+
+std::string SourceFile(const std::string& Relative) {
+    return std::string(VARNOK_SOURCE_DIR) + "/" + Relative;
+}
+
+class RebuildIndex : public ViewerTest {
+protected:
+    void SetUp() override { MakeWindows(); }
+
+    std::vector<TIndexRecord> Records() const {
+        std::vector<TIndexRecord> records;
+        TFileStream stream(ExeDir() + "FileIndx.dat", fmOpenRead);
+        TIndexRecord rec;
+        while (ReadIndexRecord(stream, rec)) {
+            records.push_back(rec);
+        }
+        return records;
+    }
+};
+
+TEST_F(RebuildIndex, TheSampleDataFolderGivesTheSampleIndexFilesByteForByte) {
+    Select->SourceDir = SourceFile("sample/qlxrpe/NSMAdata");
+    RefreshForm->RebuildIndex();
+
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(IndexBytes(), TempDir::Read(SourceFile("sample/qlxrpe/FileIndx.dat")));
+    EXPECT_EQ(TextIndexBytes(), TempDir::Read(SourceFile("sample/pylora/Data/FileIndx.txt")));
+    EXPECT_EQ(Select->IndexStream, nullptr) << "the caller opens the new index";
+}
+
+TEST_F(RebuildIndex, ReadsEachHeaderKeywordWithItsConversion) {
+    WritePattern(
+        "a-lower.zpt",
+        With(With(With(With(With(With(TypicalHeader("  qzt10-47 ", "5189"), "DTDATA", "20010101"),
+                                 "LOWFRQ", "10700"),
+                            "HGHFRQ", "11700"),
+                       "MDGAIN", "38.25 dBi"),
+                  "MODNUM ", "IGNORED-1"),
+             "no comma on this line", RawLine));
+    WritePattern("b-short.zpt", With(Without(TypicalHeader("QFX6-59", "51234567"), "DESCR2"),
+                                     "DTDATA", "null date"));
+    WritePattern("c-a-name-of-twenty.zpt", TypicalHeader("QPL1-144", "1"));
+    WritePattern(".hidden.zpt", TypicalHeader("QHIDDEN-1", "2"));
+    WritePattern("d-no-points.zpt", Without(TypicalHeader("QNOEND-1", "3"), "NUPOIN"));
+    WritePattern("e-month.zpt", With(TypicalHeader("UHX", "4"), "DTDATA", "20011301"));
+    Dir.Write("data/notes.txt", "not a pattern file");
+
+    RefreshForm->RebuildIndex();
+
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const std::vector<TIndexRecord> records = Records();
+    ASSERT_EQ(records.size(), 4u) << "hidden files and files without their points are left out";
+    EXPECT_EQ(IndexBytes().size(), 4 * 380u);
+
+    const TIndexRecord& a = records[0];
+    EXPECT_EQ(a.FileName.Str(), "a-lower.zpt");
+    EXPECT_EQ(a.ModNum.Str(), "QZT10-47");
+    EXPECT_EQ(a.Series.Str(), "QZT");
+    EXPECT_EQ(a.Size.Str(), "10");
+    EXPECT_EQ(a.Polar.Str(), "Single");
+    EXPECT_EQ(a.Date.Str(), "01 January 2001");
+    EXPECT_EQ(a.RpeNum.Str(), "5189");
+    EXPECT_EQ(a.LowFreq, 10.7);
+    EXPECT_EQ(a.HighFreq, 11.7);
+    EXPECT_EQ(a.FreqRange.Str(), "10.700-11.700");
+    EXPECT_EQ(a.MidFreq.Str(), "11.200");
+    EXPECT_EQ(a.Gain.Str(), "38.3");
+    EXPECT_EQ(a.Feed.Str(), "RIGHT");
+    EXPECT_EQ(a.Descr1.Str(), "Rev. A");
+    EXPECT_EQ(a.Descr2.Str(), "10 ft (3.0 m) antenna, single polarized");
+
+    const TIndexRecord& b = records[1];
+    EXPECT_EQ(b.Polar.Str(), "Dual");
+    EXPECT_EQ(b.Date.Str(), "null date");
+    EXPECT_EQ(b.RpeNum.Str(), "51234");
+    EXPECT_EQ(b.FreqRange.Str(), " 5.925-6.425");
+    EXPECT_EQ(b.MidFreq.Str(), "6.175");
+    EXPECT_EQ(b.Descr2.Str(), "") << "nothing is left over from the file before";
+
+    EXPECT_EQ(records[2].FileName.Str(), "c-a-name-of-twe");
+    EXPECT_EQ(records[2].Size.Str(), "1");
+
+    const TIndexRecord& e = records[3];
+    EXPECT_EQ(e.Series.Str(), "UHX") << "a model number without hyphen or digit is all series";
+    EXPECT_EQ(e.Size.Str(), "");
+    EXPECT_EQ(e.Date.Str(), "20011301") << "a date without a month stays as written";
+}
+
+TEST_F(RebuildIndex, NumbersAreReadWithAFullStopAndWrittenWithTheUsersSeparator) {
+    const TDecimalSeparatorScope comma(',');
+    WritePattern("a.zpt", With(TypicalHeader("QZT10-47", "1"), "LOWFRQ", " 5925.5 "));
+    WritePattern("b.zpt", With(TypicalHeader("QZT12-47", "2"), "MDGAIN", "oops"));
+
+    RefreshForm->RebuildIndex();
+
+    EXPECT_EQ(Messages(), std::vector<std::string>{SNoDataFiles})
+        << "a gain that is no number stops the rebuild";
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{}) << "no index display after a failure";
+    EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    const std::vector<TIndexRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u) << "the files indexed before the failure stay";
+    EXPECT_EQ(records[0].FreqRange.Str(), " 5,926-6,425");
+    EXPECT_EQ(records[0].MidFreq.Str(), "6,175");
+    EXPECT_EQ(records[0].Gain.Str(), "43,2");
+}
+
+TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) {
+    struct TCase {
+        const char* Name;
+        std::string Folder;
+    };
+    std::filesystem::create_directories(Dir.File("empty"));
+    std::filesystem::create_directories(Dir.File("folder/x.zpt"));
+    Dir.Write("other/readme.txt", "no patterns here");
+    const TCase cases[] = {
+        {"empty folder", Dir.File("empty")},
+        {"missing folder", Dir.File("missing")},
+        {"only other files", Dir.File("other")},
+        {"a folder named like a pattern file", Dir.File("folder")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClearMessageLog();
+        Dir.Write("exe/FileIndx.dat", std::string(380, 'x'));
+        Select->SourceDir = c.Folder;
+        RefreshForm->RebuildIndex();
+        EXPECT_EQ(Messages(), std::vector<std::string>{SNoDataFiles});
+        EXPECT_EQ(IndexBytes(), "");
+        EXPECT_TRUE(std::filesystem::exists(ExeDir() + "FileIndx.dat"));
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
+}
+
+TEST_F(RebuildIndex, ShowsTheHourglassUntilTheIndexDisplayCloses) {
+    WritePattern("a.zpt", TypicalHeader("QZT10-47", "1"));
+    TCursor during = crDefault;
+    Responder.OnModalForm = [&](TForm& Form) {
+        during = Screen->Cursor();
+        return AnswerModal(Form);
+    };
+    RefreshForm->RebuildIndex();
+    EXPECT_EQ(during, crHourGlass);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+} // namespace
