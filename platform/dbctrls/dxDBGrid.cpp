@@ -104,6 +104,7 @@ void TdxDBGrid::SetOptions(TdxDBGridOptions Value) {
 void TdxDBGrid::ApplyOptions() {
     FIndicator->setVisible(FOptions.Contains(egoIndicator));
     setTextElideMode(FOptions.Contains(egoDrawEndEllipsis) ? Qt::ElideRight : Qt::ElideNone);
+    setTabKeyNavigation(FOptions.Contains(egoTabThrough));
     LayoutColumns();
 }
 

@@ -13,6 +13,8 @@
 //   egoColumnSizing     a person may drag the columns' borders
 //   egoDrawEndEllipsis  text too long for its cell ends with "..."
 //   egoIndicator        the indicator column at the left, which marks the current row
+//   egoTabThrough       Tab and Shift+Tab move from cell to cell (and so from record to record)
+//                       instead of to the window's next control
 //
 // Use it in a window description as a promoted QTableView (header "platform/dbctrls/dxDBGrid.h")
 // and set it up in the window's constructor:

@@ -128,6 +128,8 @@ void TdxDBGridModel::MoveTo(int Row) {
         Row == FCurrentRow) {
         return;
     }
+    // A pending edit is posted first; the step count is taken from where the cursor then stands.
+    dataSet->CheckBrowseMode();
     if (Row == 0) {
         dataSet->First();
     } else if (Row == FRowCount - 1) {

@@ -1,8 +1,8 @@
 #pragma once
 // The option set of TdxDBGrid and its look. The grid acts on egoAutoWidth, egoColumnSizing,
-// egoDrawEndEllipsis and egoIndicator (see dxDBGrid.h); it shows records and does not edit,
-// insert, delete, sort or drag them, so the other options are kept as a window description sets
-// them and change nothing.
+// egoDrawEndEllipsis, egoIndicator and egoTabThrough (see dxDBGrid.h); it shows records and does
+// not edit, insert, delete, sort or drag them, so the other options are kept as a window
+// description sets them and change nothing.
 
 #include <cstdint>
 #include <initializer_list>

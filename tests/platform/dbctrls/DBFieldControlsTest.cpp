@@ -81,6 +81,12 @@ TYPED_TEST(FieldControl, FollowsOpenCloseScrollAndFieldChange) {
     data.Change("Freq", "9 GHz");
     EXPECT_EQ(Shown(control), "QZT03-B");
 
+    data.Table.DisableControls();
+    data.Table.Next();
+    EXPECT_EQ(Shown(control), "QZT03-B") << "controls disabled";
+    data.Table.EnableControls();
+    EXPECT_EQ(Shown(control), "QZT04");
+
     data.Table.Close();
     EXPECT_EQ(Shown(control), "");
     EXPECT_EQ(control.Field(), nullptr);

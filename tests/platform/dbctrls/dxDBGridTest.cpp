@@ -2,6 +2,7 @@
 // navigator and a label on the same data source), the options it acts on, and its pop-up menu.
 
 #include "platform/dbctrls/dxDBGrid.h"
+#include "platform/dbctrls/DBEdit.h"
 #include "platform/dbctrls/DBNavigator.h"
 #include "platform/dbctrls/DBText.h"
 #include "platform/dbctrls/dxDBGridIndicator.h"
@@ -221,6 +222,20 @@ TEST_F(DxDBGrid, GridAndNavigatorMoveTheSameCursor) {
     EXPECT_TRUE(navigator.Buttons(nbNext)->isEnabled());
 }
 
+TEST_F(DxDBGrid, ChoosingARowPostsWhatWasTypedInAnEdit) {
+    TDBEdit edit;
+    edit.SetDataSource(&Data.Source);
+    edit.SetDataField("Freq");
+    Data.Table.Open();
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("z"));
+    EXPECT_EQ(Data.Table.State(), dsEdit);
+    QTest::mouseClick(Grid.viewport(), Qt::LeftButton, {}, CellCentre(3, 0));
+    EXPECT_EQ(Data.Table.State(), dsBrowse);
+    EXPECT_EQ(PartNum.Caption(), "QZT04");
+    EXPECT_EQ(Cell(0, 1), "6 GHzz");
+}
+
 TEST_F(DxDBGrid, AFailingMoveIsShownAndTheRowGoesBackToTheCursor) {
     Data.Table.Open();
     Data.Table.SetBeforeScroll([](TDataSet*) { throw EDatabaseError("Cannot leave this record"); });
@@ -282,14 +297,16 @@ TEST_F(DxDBGrid, SizingAColumnKeepsItsWidthOrGivesItToItsNeighbour) {
     EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Fixed);
 }
 
-TEST_F(DxDBGrid, IndicatorEllipsisAndLookFollowTheirSettings) {
+TEST_F(DxDBGrid, OptionsAndLookTakeEffectAtOnce) {
     EXPECT_EQ(Grid.Options(),
               (TdxDBGridOptions{egoColumnSizing, egoDrawEndEllipsis, egoIndicator}));
     EXPECT_FALSE(Grid.verticalHeader()->isHidden());
     EXPECT_EQ(Grid.textElideMode(), Qt::ElideRight);
-    Grid.SetOptions({egoColumnSizing});
+    EXPECT_FALSE(Grid.tabKeyNavigation());
+    Grid.SetOptions({egoColumnSizing, egoTabThrough});
     EXPECT_TRUE(Grid.verticalHeader()->isHidden());
     EXPECT_EQ(Grid.textElideMode(), Qt::ElideNone);
+    EXPECT_TRUE(Grid.tabKeyNavigation());
 
     Grid.SetLookAndFeel(lfFlat);
     EXPECT_EQ(Grid.frameShape(), QFrame::Panel);
