@@ -56,6 +56,7 @@ TSelect::TSelect(TComponent* AOwner)
     , ui(std::make_unique<Ui::TSelect>()) {
     ui->setupUi(MainWindow());
     FStatusPanel = new QLabel(ui->StatusBar1); // owned by the status bar
+    FStatusPanel->setObjectName(QStringLiteral("StatusPanel1"));
     FStatusPanel->setFixedWidth(200);
     ui->StatusBar1->addWidget(FStatusPanel);
     SetPosition(poScreenCenter);
@@ -105,6 +106,13 @@ void TSelect::FormCreate() {
         Application->SetOnHint([this] { DoShowHint(); });
     }
     ExeDir = ProgramFolder();
+    // The folders start at their defaults, so that a registry that cannot be read still leaves
+    // the window a data folder to index.
+    SourceDir = ExeDir + "NSMAdata";
+    JPGfiles = ExeDir + "JPG";
+    GIFfiles = ExeDir + "GIF";
+    PDFfiles = ExeDir + "PDF";
+    CommonFilesPath = ExeDir + "/";
     CommonFilesPath = GetCommonFilesPath();
     RegIni = std::make_unique<TRegIniFile>(SViewerKey);
     ReadRegistry();

@@ -98,6 +98,7 @@ ViewerTest::~ViewerTest() {
 }
 
 void ViewerTest::MakeWindows(bool OwnFolders) {
+    FApp.reset();
     FApp = std::make_unique<TApplication>();
     FApp->CreateForm(Select);
     FApp->CreateForm(RefreshForm);

@@ -1,0 +1,170 @@
+// The index display and the FileIndx.txt it writes when it closes.
+
+#include "platform/classes/Streams.h"
+#include "platform/forms/Form.h"
+#include "platform/sysutils/Exceptions.h"
+#include "rpeviewer/IndexFileForm.h"
+#include "rpeviewer/IndexRecord.h"
+#include "rpeviewer/MainUnit.h"
+#include "tests/rpeviewer/ViewerFixture.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TIndexRecord Record(const std::string& FileName, const std::string& Descr1,
+                    const std::string& Feed) {
+    TIndexRecord rec;
+    rec.FileName = FileName;
+    rec.ModNum = "QZT10-47";
+    rec.Series = "QZT";
+    rec.Size = "10";
+    rec.Polar = "Single";
+    rec.Date = "17 March 2020";
+    rec.RpeNum = "5189";
+    rec.LowFreq = 5.925;
+    rec.HighFreq = 6.425;
+    rec.FreqRange = " 5.925-6.425";
+    rec.MidFreq = "6.175";
+    rec.Gain = "43.2";
+    rec.Feed = Feed;
+    rec.Descr1 = Descr1;
+    rec.Descr2 = "not shown";
+    return rec;
+}
+
+constexpr const char* SHeader =
+    "FileName,ModNum,Ser,Sz,Polar,Date,RPE#,LowFreq,HighFreq,FreqRange,MidF,Gain,Feed,Rev.\r\n";
+
+class IndexDisplay : public ViewerTest {
+protected:
+    void SetUp() override { MakeWindows(); }
+
+    void WriteIndex(const std::vector<TIndexRecord>& Records) const {
+        TFileStream stream(ExeDir() + "FileIndx.dat", fmCreate);
+        for (const TIndexRecord& rec : Records) {
+            WriteIndexRecord(stream, rec);
+        }
+    }
+    void WriteThreeRecords() const {
+        WriteIndex({Record("QZT10-47A.zpt", "Rev. E, 2020", "RIGHT"),
+                    Record("QZT10-47B.zpt", "Say \"hi\"", "LEFT"),
+                    Record("QZT10-47C.zpt", "RevA", "")});
+    }
+    // Shows the index display; Action acts on its grid, then the display is closed.
+    void Show(const std::function<void(QTableWidget&)>& Action) {
+        Responder.OnModalForm = [&](TForm& Form) {
+            EXPECT_EQ(&Form, IndexFileForm);
+            Action(*IndexFileForm->StringGrid1);
+            if (IndexFileForm->Modal()) {
+                IndexFileForm->FindControl<QPushButton>("Button1")->click();
+            }
+            return mrNone;
+        };
+        IndexFileForm->ShowIndex();
+    }
+};
+
+TEST_F(IndexDisplay, ShowsEveryRecordAndWritesTheGridAsCommaTextWhenItCloses) {
+    WriteThreeRecords();
+    Show([](QTableWidget& grid) {
+        EXPECT_EQ(grid.rowCount(), 3);
+        ASSERT_EQ(grid.columnCount(), 14);
+        std::vector<std::string> titles;
+        for (int col = 0; col < 14; ++col) {
+            titles.push_back(grid.horizontalHeaderItem(col)->text().toStdString());
+            EXPECT_EQ(grid.columnWidth(col), IndexColumnWidths[static_cast<size_t>(col)]);
+        }
+        EXPECT_EQ(titles,
+                  (std::vector<std::string>{"File Name", "Mod Num", "Ser", "Sz", "Polar", "Date",
+                                            "RPE#", "Low Freq", "High Freq", "Freq Range", "Mid F",
+                                            "Gain", "Feed", "Rev."}));
+        EXPECT_EQ(grid.columnWidth(13), 150);
+        EXPECT_EQ(grid.rowHeight(0), 24);
+        EXPECT_EQ(grid.item(0, 7)->text().toStdString(), "5.925");
+        EXPECT_EQ(grid.item(2, 13)->text().toStdString(), "RevA");
+        EXPECT_TRUE(grid.item(0, 0)->font().bold()) << "the file name column is fixed";
+        EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(grid.item(0, 1)->font().bold());
+        EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsEditable);
+    });
+    EXPECT_EQ(TextIndexBytes(),
+              std::string(SHeader) +
+                  "QZT10-47A.zpt,QZT10-47,QZT,10,Single,\"17 March 2020\",5189,5.925,6.425,"
+                  "\" 5.925-6.425\",6.175,43.2,RIGHT,\"Rev. E, 2020\"\r\n"
+                  "QZT10-47B.zpt,QZT10-47,QZT,10,Single,\"17 March 2020\",5189,5.925,6.425,"
+                  "\" 5.925-6.425\",6.175,43.2,LEFT,\"Say \"\"hi\"\"\"\r\n"
+                  "QZT10-47C.zpt,QZT10-47,QZT,10,Single,\"17 March 2020\",5189,5.925,6.425,"
+                  "\" 5.925-6.425\",6.175,43.2,,RevA\r\n");
+}
+
+TEST_F(IndexDisplay, EditsAndMovedColumnsReachTheTextFileButNotTheIndex) {
+    WriteThreeRecords();
+    const std::string index = IndexBytes();
+    Responder.OnModalForm = [&](TForm& Form) {
+        QTableWidget& grid = *IndexFileForm->StringGrid1;
+        grid.item(0, 1)->setText("EDITED");
+        grid.horizontalHeader()->moveSection(1, 13); // "Mod Num" to the end
+        grid.horizontalHeader()->moveSection(0, 4);  // the fixed column does not move
+        QTableWidgetItem* typing = grid.item(1, 1);
+        grid.setCurrentItem(typing);
+        grid.editItem(typing);
+        auto* editor = grid.findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr);
+        if (editor != nullptr) {
+            editor->setText("TYPED");
+        }
+        Form.Close(); // the close box, with the cell still being edited
+        return mrNone;
+    };
+    IndexFileForm->ShowIndex();
+
+    const std::string text = TextIndexBytes();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              "FileName,Ser,Sz,Polar,Date,RPE#,LowFreq,HighFreq,FreqRange,MidF,Gain,Feed,Rev.,"
+              "ModNum");
+    EXPECT_NE(text.find(",\"Rev. E, 2020\",EDITED\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(",TYPED\r\n"), std::string::npos) << text;
+    EXPECT_EQ(IndexBytes(), index);
+}
+
+TEST_F(IndexDisplay, AnEmptyIndexShowsTheTitlesAloneAndWritesTheHeaderAlone) {
+    WriteThreeRecords();
+    Show([](QTableWidget& grid) { EXPECT_EQ(grid.rowCount(), 3); });
+    WriteIndex({});
+    Show([](QTableWidget& grid) {
+        EXPECT_EQ(grid.rowCount(), 0) << "no row is left from the showing before";
+        EXPECT_EQ(grid.horizontalHeaderItem(1)->text().toStdString(), "Mod Num");
+    });
+    EXPECT_EQ(TextIndexBytes(), SHeader);
+}
+
+TEST_F(IndexDisplay, ColumnWidthsThePersonSetStayForTheRun) {
+    WriteThreeRecords();
+    Show([](QTableWidget& grid) { grid.setColumnWidth(3, 80); });
+    Show([](QTableWidget& grid) { EXPECT_EQ(grid.columnWidth(3), 80); });
+}
+
+TEST_F(IndexDisplay, ATextFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
+    WriteThreeRecords();
+    std::filesystem::create_directories(WorkDir() + "/FileIndx.txt");
+    Show([](QTableWidget&) {});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file FileIndx.txt."});
+    EXPECT_FALSE(IndexFileForm->Visible());
+}
+
+TEST_F(IndexDisplay, AnIndexThatCannotBeOpenedKeepsTheWindowHidden) {
+    EXPECT_THROW(IndexFileForm->ShowIndex(), EFOpenError);
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+// The selection window: the index opened and listed in three cascading lists, models opened in
+// the graph window (through the choice dialog when several files share one), the command line,
+// and the Refresh and Location commands.
+
+#include "platform/forms/DirectoryListBox.h"
+#include "platform/forms/Form.h"
+#include "platform/sysutils/FileUtils.h"
+#include "rpeviewer/ChooseDlg.h"
+#include "rpeviewer/DirectorySelect.h"
+#include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/MainUnit.h"
+#include "rpeviewer/RefreshForm.h"
+#include "tests/rpeviewer/ViewerFixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Items(const QListWidget* List) {
+    std::vector<std::string> items;
+    for (int i = 0; i < List->count(); ++i) {
+        items.push_back(List->item(i)->text().toStdString());
+    }
+    return items;
+}
+
+THeader Band(THeader Header, const char* Low, const char* High) {
+    return With(With(std::move(Header), "LOWFRQ", Low), "HGHFRQ", High);
+}
+
+class Selection : public ViewerTest {
+protected:
+    void SetUp() override {
+        WritePattern("QZT10-47A.zpt", TypicalHeader("QZT10-47", "5189", "RIGHT"));
+        WritePattern("QZT10-47B.zpt", TypicalHeader("QZT10-47", "5190", "LEFT"));
+        WritePattern("QFP6-59.zpt", TypicalHeader("QFP6-59", "5126", ""));
+        WritePattern("QFP6-64.zpt", Band(TypicalHeader("QFP6-64", "5462", ""), "6425", "7125"));
+        WritePattern("QKG8-107.zpt", Band(TypicalHeader("QKG8-107", "6190"), "10700", "11700"));
+        WritePattern("QWD6-59.zpt", Band(TypicalHeader("QWD6-59", "5300"), "5925", "7125"));
+        MakeWindows();
+        Responder.OnModalForm = [this](TForm& Form) {
+            if (&Form == GraphForm) {
+                Opened.push_back(GraphForm->IndexRec().FileName);
+                GraphForm->Select1Click();
+                return mrNone;
+            }
+            if (&Form == ChooseDlg && Choose) {
+                ModalCaptions.push_back(Form.Caption());
+                return Choose();
+            }
+            return AnswerModal(Form);
+        };
+    }
+
+    QListWidget* List(const char* Name) const { return Select->FindControl<QListWidget>(Name); }
+    // Chooses the item of that text in the list box as a person would.
+    void Pick(const char* ListName, const std::string& Text) {
+        QListWidget* list = List(ListName);
+        const auto found = list->findItems(QString::fromStdString(Text), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << Text;
+        list->setCurrentItem(found.first());
+    }
+
+    // The file names the graph window was opened with.
+    std::vector<std::string> Opened;
+    // Answers the choice dialog; unset, it is cancelled.
+    std::function<TModalResult()> Choose;
+};
+
+TEST_F(Selection, AFirstStartBuildsTheIndexShowsItAndFillsTheLists) {
+    Select->LoadIndex();
+
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+    EXPECT_EQ(IndexBytes().size(), 6 * 380u);
+    EXPECT_NE(TextIndexBytes(), "") << "FileIndx.txt lands in the current folder";
+    EXPECT_EQ(Items(List("ListBox1")),
+              (std::vector<std::string>{"   ALL   ", " 5.925-6.425", " 5.925-7.125", " 6.425-7.125",
+                                        "10.700-11.700"}));
+    EXPECT_EQ(Items(List("ListBox2")), (std::vector<std::string>{"QFP", "QKG", "QWD", "QZT"}));
+    EXPECT_EQ(Items(List("ListBox3")),
+              (std::vector<std::string>{"QFP6-59", "QFP6-64", "QKG8-107", "QWD6-59", "QZT10-47"}));
+    ASSERT_NE(Select->IndexStream, nullptr);
+
+    ModalCaptions.clear();
+    Select->LoadIndex();
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{}) << "an index that opens is not rebuilt";
+}
+
+TEST_F(Selection, RangesAndTypesNarrowTheListsToTheRecordsThatCoverThem) {
+    Select->LoadIndex();
+
+    Pick("ListBox1", " 6.425-7.125");
+    EXPECT_EQ(Items(List("ListBox2")), (std::vector<std::string>{"QFP", "QWD"}));
+    EXPECT_EQ(Items(List("ListBox3")), (std::vector<std::string>{"QFP6-64", "QWD6-59"}));
+
+    Pick("ListBox2", "QFP");
+    EXPECT_EQ(Items(List("ListBox3")), std::vector<std::string>{"QFP6-64"});
+
+    Pick("ListBox1", " 5.925-6.425");
+    EXPECT_EQ(Items(List("ListBox2")), (std::vector<std::string>{"QFP", "QWD", "QZT"}));
+    Pick("ListBox2", "QZT");
+    EXPECT_EQ(Items(List("ListBox3")), std::vector<std::string>{"QZT10-47"});
+
+    Pick("ListBox1", "   ALL   ");
+    EXPECT_EQ(Items(List("ListBox2")), (std::vector<std::string>{"QFP", "QKG", "QWD", "QZT"}));
+    EXPECT_EQ(List("ListBox3")->count(), 5);
+    Pick("ListBox2", "QFP");
+    EXPECT_EQ(Items(List("ListBox3")), (std::vector<std::string>{"QFP6-59", "QFP6-64"}));
+    EXPECT_EQ(Opened, std::vector<std::string>{});
+}
+
+TEST_F(Selection, AModelWithOneFileOpensItAndOneWithSeveralAsksWhichFirst) {
+    Select->LoadIndex();
+    Pick("ListBox3", "QFP6-64");
+    EXPECT_EQ(Opened, std::vector<std::string>{"QFP6-64.zpt"});
+    EXPECT_EQ(Select->SelectedModel, "QFP6-64");
+
+    std::vector<std::string> lines;
+    int preselected = -1;
+    Choose = [&] {
+        lines = Items(ChooseDlg->ListBox1);
+        preselected = ChooseDlg->ListBox1->currentRow();
+        ChooseDlg->BitBtn1->click();
+        return mrNone;
+    };
+    Opened.clear();
+    Pick("ListBox3", "QZT10-47");
+    EXPECT_EQ(lines, (std::vector<std::string>{"RPE File   Frequency Range  Orientation",
+                                               "QZT10-47A.zpt   5.925-6.425 GHz      RIGHT FEED",
+                                               "QZT10-47B.zpt   5.925-6.425 GHz      LEFT FEED"}));
+    EXPECT_EQ(preselected, 1);
+    EXPECT_EQ(Opened, std::vector<std::string>{"QZT10-47A.zpt"});
+
+    Choose = [] {
+        ChooseDlg->ListBox1->setCurrentRow(2);
+        ChooseDlg->BitBtn1->click();
+        return mrNone;
+    };
+    List("ListBox3")->itemClicked(List("ListBox3")->currentItem()); // the same model again
+    EXPECT_EQ(Opened, (std::vector<std::string>{"QZT10-47A.zpt", "QZT10-47B.zpt"}));
+    EXPECT_EQ(Select->Choice, 1);
+}
+
+TEST_F(Selection, AChoiceDialogClosedWithoutACandidateOpensNothing) {
+    Select->LoadIndex();
+    Select->SetChoice(4);
+    Choose = [] { return mrCancel; };
+    Pick("ListBox3", "QZT10-47");
+    EXPECT_EQ(Opened, std::vector<std::string>{});
+
+    Choose = [] {
+        ChooseDlg->ListBox1->setCurrentRow(0);
+        EXPECT_TRUE(ChooseDlg->Modal()) << "the title line keeps the dialog open";
+        ChooseDlg->BitBtn1->click();
+        return mrNone;
+    };
+    List("ListBox3")->itemClicked(List("ListBox3")->currentItem());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Please select an antenna"});
+    EXPECT_EQ(Opened, std::vector<std::string>{});
+    EXPECT_EQ(Select->Choice, 4);
+}
+
+TEST_F(Selection, TheCommandLineNamesAPatternFileOrAPartNumber) {
+    Select->LoadIndex();
+    Choose = [] {
+        ChooseDlg->BitBtn1->click();
+        return mrNone;
+    };
+    struct TCase {
+        const char* Param;
+        std::vector<std::string> Opened;
+        std::vector<std::string> Messages;
+    };
+    const TCase cases[] = {
+        {"QFP6-59", {"QFP6-59.zpt"}, {}},
+        {"qzt10-47-b", {"QZT10-47A.zpt"}, {}},
+        {"QKG8-107-XY-Z", {"QKG8-107.zpt"}, {}},
+        {"/home/user/patterns/qfp6-64.zpt", {"QFP6-64.zpt"}, {}},
+        {"QWD6-59.ZPT", {"QWD6-59.zpt"}, {}},
+        {"/home/user/patterns/QNONE-1.zpt", {}, {"The specified file could not be found"}},
+        {"QFP6", {}, {"Sorry, that model number was not found"}},
+        {"QNONE-1", {}, {"Sorry, that model number was not found"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Param);
+        Opened.clear();
+        ClearMessageLog();
+        Select->OpenParameter(c.Param);
+        EXPECT_EQ(Opened, c.Opened);
+        EXPECT_EQ(Messages(), c.Messages);
+    }
+}
+
+TEST_F(Selection, AModelThatLeftTheIndexIsReported) {
+    Select->LoadIndex();
+    Dir.Write("exe/FileIndx.dat", "");
+    Pick("ListBox3", "QKG8-107");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The file was not found!!!"});
+    EXPECT_EQ(Opened, std::vector<std::string>{});
+}
+
+TEST_F(Selection, AnIndexThatCannotBeMadeAsksForAnotherLocationAndListsNothing) {
+    Select->ExeDir = Dir.File("missing/");
+    Select->LoadIndex();
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"No NSMA data files were found in this directory",
+                                        "To recover you must select a valid file location"}));
+    EXPECT_EQ(Items(List("ListBox1")), std::vector<std::string>{"   ALL   "});
+    EXPECT_EQ(List("ListBox2")->count(), 0);
+
+    ClearMessageLog();
+    Pick("ListBox1", "   ALL   ");
+    EXPECT_EQ(List("ListBox3")->count(), 0);
+    Select->OpenParameter("QFP6-59");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Sorry, that model number was not found"});
+}
+
+TEST_F(Selection, RefreshRebuildsOnlyWhenThePersonProceeds) {
+    Select->LoadIndex();
+    WritePattern("QNEW1-59.zpt", TypicalHeader("QNEW1-59", "9999"));
+    struct TCase {
+        const char* Button;
+        std::vector<std::string> Captions;
+        int Models;
+    };
+    const TCase cases[] = {
+        {"Button3", {"RefreshForm"}, 5},
+        {"Button2", {"RefreshForm", "File Index Display"}, 6},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Button);
+        ModalCaptions.clear();
+        Responder.OnModalForm = [&](TForm& Form) {
+            ModalCaptions.push_back(Form.Caption());
+            if (&Form == RefreshForm) {
+                RefreshForm->FindControl<QPushButton>(c.Button)->click();
+                EXPECT_FALSE(RefreshForm->Modal()) << "the button closes the window";
+                return mrNone;
+            }
+            Form.Close();
+            return mrNone;
+        };
+        Select->Refresh1Click();
+        EXPECT_EQ(ModalCaptions, c.Captions);
+        EXPECT_EQ(List("ListBox3")->count(), c.Models);
+        ASSERT_NE(Select->IndexStream, nullptr);
+    }
+}
+
+TEST_F(Selection, LocationRebuildsFromTheChosenFolderAndAlsoAfterCancel) {
+    Select->LoadIndex();
+    Dir.Write("other/QOTHER8-71.zpt", PatternText(TypicalHeader("QOTHER8-71", "7000")));
+    const std::string other = Dir.File("other");
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+        ModalCaptions.clear();
+        Responder.OnModalForm = [&](TForm& Form) {
+            if (&Form == DirectorySelect) {
+                ModalCaptions.push_back(Form.Caption());
+                DirectorySelect->DirectoryListBox1->SetDirectory(other);
+                (confirm ? DirectorySelect->OKBtn : DirectorySelect->CancelBtn)->click();
+                return mrNone;
+            }
+            return AnswerModal(Form);
+        };
+        Select->Location1Click();
+        EXPECT_EQ(ModalCaptions,
+                  (std::vector<std::string>{"Select Location", "File Index Display"}));
+        EXPECT_EQ(Select->SourceDir, confirm ? other : DataDir());
+        EXPECT_EQ(Items(List("ListBox3")).size(), confirm ? 1u : 5u);
+    }
+    EXPECT_EQ(GetCurrentDir(), other) << "the folder list makes the folder it opens current";
+    EXPECT_TRUE(std::filesystem::exists(other + "/FileIndx.txt"));
+}
+
+} // namespace
