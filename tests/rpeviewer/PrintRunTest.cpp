@@ -1,0 +1,575 @@
+// The print and export run: print jobs through the printer's PDF seam, JPEG and GIF exports read
+// back, PDF exports through the real converter and a stand-in, the save dialogs and their
+// proposed names through the responder, the text export, and the failure boxes.
+
+#include "platform/forms/Application.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Screen.h"
+#include "platform/printers/Printers.h"
+#include "platform/shell/ShellApi.h"
+#include "platform/shell/ShellRecorder.h"
+#include "platform/sysutils/FileUtils.h"
+#include "rpeviewer/ExportDataForm.h"
+#include "rpeviewer/ExportOptionsForm.h"
+#include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/MainUnit.h"
+#include "rpeviewer/PrintOptionsForm.h"
+#include "tests/rpeviewer/PrintFixture.h"
+#include "tests/support/RecordArgs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// A pattern of four short cuts.
+std::string FourCuts() {
+    return PatternText({{"H/H", {{-180, -60}, {0, 0}, {180, -70}}},
+                        {"V/V", {{-15, -20}, {15, -20}}},
+                        {"H/V", {{-10, -30}, {10, -30}}},
+                        {"V/H", {{-5, -40}, {5, -40}}}});
+}
+
+// The texts of the message boxes shown so far.
+std::vector<std::string> Messages() {
+    std::vector<std::string> texts;
+    for (const TMessageRecord& message : MessageLog()) {
+        texts.push_back(message.Text);
+    }
+    return texts;
+}
+
+// The documents the shell was asked to open.
+std::vector<std::string> Opened(const TShellRecorder& Shell) {
+    std::vector<std::string> files;
+    for (const TShellRequest& request : Shell.Requests()) {
+        EXPECT_EQ(request.Kind, TShellRequest::TKind::Open);
+        EXPECT_EQ(request.Verb, "open");
+        EXPECT_EQ(request.Parameters, "");
+        EXPECT_EQ(request.Folder, "");
+        EXPECT_EQ(request.ShowCmd, SW_SHOWNORMAL);
+        files.push_back(request.FileName);
+    }
+    return files;
+}
+
+// The start-of-frame marker of a JPEG file: baseline (SOF0) and its component count.
+struct TJpegFrame {
+    bool Baseline = false;
+    bool Progressive = false;
+    int Components = 0;
+};
+
+TJpegFrame JpegFrame(const std::string& Bytes) {
+    TJpegFrame frame;
+    for (size_t i = 2; i + 9 < Bytes.size();) {
+        if (static_cast<unsigned char>(Bytes[i]) != 0xFF) {
+            break;
+        }
+        const unsigned char marker = static_cast<unsigned char>(Bytes[i + 1]);
+        const size_t length = (static_cast<unsigned char>(Bytes[i + 2]) << 8) |
+                              static_cast<unsigned char>(Bytes[i + 3]);
+        if (marker == 0xC0 || marker == 0xC2) {
+            frame.Baseline = marker == 0xC0;
+            frame.Progressive = marker == 0xC2;
+            frame.Components = static_cast<unsigned char>(Bytes[i + 9]);
+            break;
+        }
+        i += 2 + length;
+    }
+    return frame;
+}
+
+class PrintRunTest : public PrintTest {
+protected:
+    PrintRunTest() {
+        for (const char* folder : {"JPG", "GIF", "PDF"}) {
+            std::filesystem::create_directories(Dir.File(folder));
+        }
+        Responder.OnModalForm = [this](TForm& Form) { return AnswerOptions(Form); };
+    }
+
+    // The option dialogs answer with the radio button of OptionName and OK, unless Cancel.
+    TModalResult AnswerOptions(TForm& Form) {
+        ModalCaptions.push_back(Form.Caption());
+        if (CancelOptions) {
+            return mrCancel;
+        }
+        if (&Form == PrintOptionsForm) {
+            Form.FindControl<QRadioButton>(OptionName)->setChecked(true);
+        } else if (&Form == ExportOptionsForm || &Form == ExportDataForm) {
+            Form.FindControl<QRadioButton>(OptionName)->setChecked(true);
+        } else {
+            ADD_FAILURE() << "unexpected window " << Form.Caption();
+            return mrCancel;
+        }
+        return mrOk;
+    }
+
+    // Save dialogs: each records what was proposed and answers with the next name ("" cancels).
+    void AnswerSaves(std::vector<std::string> Names) {
+        FNames = std::move(Names);
+        Responder.OnFileDialog = [this](TFileDialog& Dialog) {
+            Proposed.push_back(Dialog.FileName());
+            Filters.push_back(Dialog.FilterIndex());
+            Titles.push_back(Dialog.Title());
+            if (FNames.empty()) {
+                ADD_FAILURE() << "unexpected save dialog for " << Dialog.FileName();
+                return false;
+            }
+            const std::string name = FNames.front();
+            FNames.erase(FNames.begin());
+            if (name.empty()) {
+                return false;
+            }
+            Dialog.SetFileName(name);
+            return true;
+        };
+    }
+
+    // Runs a command as its menu item does: a failure goes to the application's error box.
+    void Run(void (TGraphForm::*Command)()) {
+        RunGuarded([&] { (Graph().*Command)(); });
+    }
+
+    std::string OptionName;
+    bool CancelOptions = false;
+    std::vector<std::string> ModalCaptions;
+    std::vector<std::string> Proposed;
+    std::vector<int> Filters;
+    std::vector<std::string> Titles;
+    TShellRecorder Shell;
+
+private:
+    std::vector<std::string> FNames;
+};
+
+// --- Printing ---
+
+class PrintJobsTest : public PrintRunTest {
+protected:
+    PrintJobsTest() {
+        std::filesystem::create_directories(Dir.File("jobs"));
+        Printer()->SetOutputFolder(Dir.File("jobs"));
+    }
+};
+
+TEST_F(PrintJobsTest, PrintBothMakesTwoJobsWithAPauseBetween) {
+    LoadSample("KZB10-64.zpt", "RIGHT");
+    Graph().Pause1->setChecked(true);
+    OptionName = "rbBoth";
+    Run(&TGraphForm::Print4Click);
+
+    EXPECT_EQ(ModalCaptions, (std::vector<std::string>{"Print Options"}));
+    const auto& jobs = Printer()->JobFiles();
+    ASSERT_EQ(jobs.size(), 2u);
+    const TPdfInfo graph = PdfInfo(jobs[0]);
+    const TPdfInfo data = PdfInfo(jobs[1]);
+    EXPECT_EQ(graph.Pages, 1);
+    EXPECT_GT(graph.Width, graph.Height); // landscape
+    EXPECT_EQ(data.Pages, 1);
+    EXPECT_LT(data.Width, data.Height); // portrait
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Press Ok when ready to print second side"}));
+    EXPECT_TRUE(Graph().CheckBox1->isChecked());
+    EXPECT_TRUE(Graph().CheckBox2->isChecked());
+    EXPECT_TRUE(Graph().Graph1->isChecked());
+    EXPECT_TRUE(Graph().Data1->isChecked());
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(PrintJobsTest, OnePageIsOneJobWithoutAPause) {
+    struct {
+        const char* Option;
+        const char* Feed;
+        bool Landscape;
+    } const cases[] = {
+        {"rbGraph", "LEFT", true},
+        {"rbGraph", "", false}, // a half-plane graph prints in portrait
+        {"rbData", "RIGHT", false},
+    };
+    Graph().Pause1->setChecked(true);
+    size_t jobs = 0;
+    for (const auto& c : cases) {
+        Load(PageRecord("P.zpt", c.Feed), FourCuts());
+        OptionName = c.Option;
+        Run(&TGraphForm::Print4Click);
+        ASSERT_EQ(Printer()->JobFiles().size(), ++jobs) << c.Option << c.Feed;
+        const TPdfInfo info = PdfInfo(Printer()->JobFiles().back());
+        EXPECT_EQ(info.Pages, 1);
+        EXPECT_EQ(info.Width > info.Height, c.Landscape) << c.Option << c.Feed;
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(Graph().CheckBox1->isChecked());
+    EXPECT_TRUE(Graph().CheckBox2->isChecked());
+}
+
+TEST_F(PrintJobsTest, PrintAfterAnExportPrintsOnPaper) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbGIF";
+    AnswerSaves({""});
+    Run(&TGraphForm::ExportGraphClick);
+    Shell.Clear();
+    OptionName = "rbGraph";
+    Run(&TGraphForm::Print4Click);
+    EXPECT_EQ(Printer()->JobFiles().size(), 1u);
+    EXPECT_EQ(Proposed.size(), 1u); // no save dialog for the print
+    EXPECT_TRUE(Shell.Requests().empty());
+}
+
+TEST_F(PrintJobsTest, CancelledOptionsChangeNothing) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    CancelOptions = true;
+    Run(&TGraphForm::Print4Click);
+    Run(&TGraphForm::ExportGraphClick);
+    Run(&TGraphForm::ExportDataClick);
+    EXPECT_EQ(ModalCaptions, (std::vector<std::string>{"Print Options", "Export Graph Options",
+                                                       "Export Data Options"}));
+    EXPECT_TRUE(Printer()->JobFiles().empty());
+    EXPECT_TRUE(Graph().CheckBox1->isChecked()); // as read at creation
+    EXPECT_FALSE(Graph().CheckBox2->isChecked());
+    EXPECT_TRUE(Shell.Requests().empty());
+}
+
+TEST_F(PrintJobsTest, NoPrinterIsReportedAndTheCursorComesBack) {
+    Printer()->SetOutputFolder("");
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbGraph";
+    Run(&TGraphForm::Print4Click);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_FALSE(Printer()->Printing());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// --- Pictures ---
+
+TEST_F(PrintRunTest, GraphAsJpegIsBaselineColourAtThePagesPixelSize) {
+    struct {
+        const char* Feed;
+        int Width;
+        int Height;
+    } const cases[] = {{"RIGHT", 2200, 1700}, {"", 1200, 1500}};
+    for (const auto& c : cases) {
+        Load(PageRecord("P.zpt", c.Feed), FourCuts());
+        Proposed.clear();
+        Shell.Clear();
+        OptionName = "rbJPG";
+        const std::string target = OutDir() + "/graph" + c.Feed + ".jpg";
+        AnswerSaves({target});
+        Run(&TGraphForm::ExportGraphClick);
+
+        EXPECT_EQ(Proposed, (std::vector<std::string>{Dir.File("JPG") + "/5123.jpg"}));
+        EXPECT_EQ(Filters.back(), 1);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(target, bytes)) << c.Feed;
+        const TJpegFrame frame = JpegFrame(bytes);
+        EXPECT_TRUE(frame.Baseline);
+        EXPECT_FALSE(frame.Progressive);
+        EXPECT_EQ(frame.Components, 3);
+        const QImage image(QString::fromStdString(target));
+        EXPECT_EQ(image.size(), QSize(c.Width, c.Height)) << c.Feed;
+        EXPECT_EQ(Opened(Shell), (std::vector<std::string>{target}));
+    }
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+}
+
+TEST_F(PrintRunTest, GraphAsGifKeepsThePagesColoursExactly) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    Graph().Color1->setChecked(true);
+    OptionName = "rbGIF";
+    const std::string target = OutDir() + "/graph.gif";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+
+    EXPECT_EQ(Proposed, (std::vector<std::string>{Dir.File("GIF") + "/5123.gif"}));
+    EXPECT_EQ(Filters, (std::vector<int>{2}));
+    const QImage image(QString::fromStdString(target));
+    ASSERT_EQ(image.size(), QSize(2200, 1700));
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    for (QRgb wanted :
+         {0xFFFFFFu, 0x000000u, 0x00BF00u, 0x0000BFu, 0xBF0000u, 0x0000FFu, 0x008000u, 0xFF0000u}) {
+        EXPECT_TRUE(colours.count(wanted)) << std::hex << wanted;
+    }
+    // The middle of the H/H curve, 0 dB at 0 degrees: a black pixel where the page puts it.
+    EXPECT_EQ(image.pixel(1100, 392) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{target}));
+}
+
+TEST_F(PrintRunTest, NamesAreWrittenAsTypedAndTheLastFileIsOpened) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbJPG";
+    AnswerSaves({OutDir() + "/noext"});
+    Run(&TGraphForm::ExportGraphClick);
+    EXPECT_TRUE(FileExists(OutDir() + "/noext"));
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{OutDir() + "/noext"}));
+}
+
+TEST_F(PrintRunTest, CancelledSaveWritesAndOpensNothing) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    for (const char* option : {"rbJPG", "rbGIF", "rbPDF"}) {
+        OptionName = option;
+        AnswerSaves({""});
+        Run(&TGraphForm::ExportGraphClick);
+    }
+    OptionName = "rbPDF";
+    AnswerSaves({""});
+    Run(&TGraphForm::ExportDataClick);
+    EXPECT_EQ(Proposed, (std::vector<std::string>{
+                            Dir.File("JPG") + "/5123.jpg", Dir.File("GIF") + "/5123.gif",
+                            Dir.File("PDF") + "/5123.pdf", Dir.File("PDF") + "/5123dat.pdf"}));
+    EXPECT_TRUE(FolderNames(OutDir()).empty());
+    EXPECT_TRUE(FolderNames(ExeDir()).empty()); // no GIF or HTML page left behind
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(PrintRunTest, AFileThatCannotBeWrittenStopsTheRun) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbJPG";
+    const std::string target = Dir.File("missing/graph.jpg");
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "Cannot create file " + target + ".");
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// --- PDF ---
+
+class PdfExportTest : public PrintRunTest {
+protected:
+    PdfExportTest() { InstallConverter("/usr/bin/htmldoc"); }
+};
+
+TEST_F(PdfExportTest, GraphAndDataPagesBecomePdfFiles) {
+    LoadSample("QZT10-47A.zpt", "RIGHT");
+    OptionName = "rbPDF";
+    const std::string graph = OutDir() + "/Graph Export.pdf";
+    AnswerSaves({graph});
+    Run(&TGraphForm::ExportGraphClick);
+
+    EXPECT_EQ(Proposed, (std::vector<std::string>{Dir.File("PDF") + "/5123.pdf"}));
+    EXPECT_EQ(Filters, (std::vector<int>{3}));
+    const TPdfInfo info = PdfInfo(graph);
+    EXPECT_EQ(info.Pages, 1);
+    EXPECT_GT(info.Width, info.Height); // landscape
+    EXPECT_EQ(Messages(), (std::vector<std::string>{graph + " successfully created."}));
+    EXPECT_EQ(MessageLog()[0].Kind, mtCustom);
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{graph}));
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+
+    // The data page: one dialog, proposed with "dat", always portrait.
+    ClearMessageLog();
+    Shell.Clear();
+    const std::string data = OutDir() + "/data.pdf";
+    AnswerSaves({data});
+    Run(&TGraphForm::ExportDataClick);
+    EXPECT_EQ(Proposed.back(), Dir.File("PDF") + "/5123dat.pdf");
+    EXPECT_EQ(Proposed.size(), 2u);
+    const TPdfInfo dataInfo = PdfInfo(data);
+    EXPECT_EQ(dataInfo.Pages, 1);
+    EXPECT_LT(dataInfo.Width, dataInfo.Height);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{data + " successfully created."}));
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{data}));
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+    EXPECT_FALSE(Graph().CheckBox1->isChecked());
+    EXPECT_TRUE(Graph().CheckBox2->isChecked());
+}
+
+TEST_F(PdfExportTest, OnlyTheFinalExtensionIsReplaced) {
+    Load(PageRecord("P.zpt", ""), FourCuts());
+    OptionName = "rbPDF";
+    std::filesystem::create_directories(Dir.File("v1.2"));
+    struct {
+        std::string Chosen;
+        std::string Written;
+    } const cases[] = {
+        {Dir.File("v1.2/graph.gif"), Dir.File("v1.2/graph.pdf")},
+        {Dir.File("v1.2/plain"), Dir.File("v1.2/plain.pdf")},
+        {Dir.File("v1.2/two.dots.pdf"), Dir.File("v1.2/two.dots.pdf")},
+    };
+    for (const auto& c : cases) {
+        Shell.Clear();
+        AnswerSaves({c.Chosen});
+        Run(&TGraphForm::ExportGraphClick);
+        const TPdfInfo info = PdfInfo(c.Written);
+        EXPECT_EQ(info.Pages, 1) << c.Chosen;
+        EXPECT_LT(info.Width, info.Height) << c.Chosen; // a half-plane graph: portrait
+        EXPECT_EQ(Opened(Shell), (std::vector<std::string>{c.Written}));
+    }
+    EXPECT_EQ(FolderNames(Dir.File("v1.2")),
+              (std::vector<std::string>{"graph.pdf", "plain.pdf", "two.dots.pdf"}));
+}
+
+TEST_F(PdfExportTest, TheConvertersOwnOutputNameIsKept) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbPDF";
+    AnswerSaves({ExeDir() + "5123.pdf"});
+    Run(&TGraphForm::ExportGraphClick);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{ExeDir() + "5123.pdf successfully created."}));
+    EXPECT_EQ(FolderNames(ExeDir()), (std::vector<std::string>{"5123.pdf"}));
+}
+
+TEST_F(PdfExportTest, AnExistingTargetIsReplaced) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    const std::string target = Dir.Write("out/old.pdf", "old");
+    OptionName = "rbPDF";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+    EXPECT_EQ(PdfInfo(target).Pages, 1);
+}
+
+TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
+    InstallConverter("");
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbPDF";
+    const std::string target = OutDir() + "/graph.pdf";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+
+    ASSERT_EQ(MessageLog().size(), 2u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "Unable to create PDF file.");
+    EXPECT_EQ(MessageLog()[1].Kind, mtCustom);
+    EXPECT_EQ(MessageLog()[1].Text, "Renaming " + ExeDir() + "5123.pdf to " + target + " Failed");
+    EXPECT_FALSE(FileExists(target));
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(PdfExportTest, ConverterGetsItsArgumentsAndAMissingOutputIsReported) {
+    InstallConverter(RecordArgsProgram());
+    const std::string recorded = Dir.File("args.txt");
+    setenv("VARNOK_RECORD_ARGS", recorded.c_str(), 1);
+    struct TUnset {
+        ~TUnset() { unsetenv("VARNOK_RECORD_ARGS"); }
+    } unset;
+    Load(PageRecord("P.zpt", "LEFT"), FourCuts());
+    OptionName = "rbPDF";
+    const std::string target = OutDir() + "/graph.pdf";
+    AnswerSaves({target, OutDir() + "/data.pdf"});
+    Run(&TGraphForm::ExportGraphClick);
+    Run(&TGraphForm::ExportDataClick);
+
+    const std::string exe = ExeDir();
+    const std::vector<std::string> expected = {
+        GetCurrentDir(),
+        "--webpage",
+        "--landscape",
+        "--right",
+        "0.00in",
+        "--top",
+        "0.00in",
+        "--bottom",
+        "0.00in",
+        "-f",
+        exe + "5123.pdf",
+        exe + "5123.html",
+        GetCurrentDir(),
+        "--webpage",
+        "--portrait",
+        "--right",
+        "0.00in",
+        "--top",
+        "0.00in",
+        "--bottom",
+        "0.00in",
+        "-f",
+        exe + "5123dat.pdf",
+        exe + "5123dat.html",
+    };
+    EXPECT_EQ(RecordedLines(TempDir::Read(recorded)), expected);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Renaming " + exe + "5123.pdf to " + target + " Failed",
+                                        "Renaming " + exe + "5123dat.pdf to " + OutDir() +
+                                            "/data.pdf Failed"}));
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+    EXPECT_TRUE(Shell.Requests().empty());
+}
+
+TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    Graph().WriteHtmlPage(680, 520, false);
+    Graph().WriteHtmlPage(700, 800, true);
+    const std::string exe = ExeDir();
+    auto page = [](const std::string& Image, const char* Size) {
+        return std::string("<html>\r\n<head>\r\n  <title>Untitled</title>\r\n</head>\r\n\r\n\r\n"
+                           "<body bgcolor=\"white\">\r\n<center>\r\n<img src=\"") +
+               Image + "\" " + Size +
+               " border=0 alt=\"image\">\r\n</center>\r\n</body>\r\n</html>\r\n";
+    };
+    EXPECT_EQ(TempDir::Read(exe + "5123.html"), page(exe + "5123.gif", "width=680 height=520"));
+    EXPECT_EQ(TempDir::Read(exe + "5123dat.html"),
+              page(exe + "5123dat.gif", "width=700 height=800"));
+}
+
+TEST_F(PdfExportTest, HtmlPageThatCannotBeCreatedIsReported) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    Select->ExeDir = Dir.File("no such folder/");
+    Graph().WriteHtmlPage(680, 520, false);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "Unable to create HTML file for PDF");
+}
+
+// --- Text ---
+
+TEST_F(PrintRunTest, TextExportCopiesThePatternFileLineForLine) {
+    const std::string text = FourCuts();
+    Load(PageRecord("P.zpt", "RIGHT"), text);
+    OptionName = "rbTXT";
+    const std::string target = OutDir() + "/copy";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportDataClick);
+
+    EXPECT_EQ(Proposed, (std::vector<std::string>{"5123.txt"}));
+    EXPECT_EQ(Titles, (std::vector<std::string>{"Export Data"}));
+    EXPECT_EQ(TempDir::Read(target + ".txt"), text);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{target + ".txt successfully created."}));
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{target + ".txt"}));
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+
+    // Lines that end otherwise are written with CR LF.
+    Dir.Write("data/P.zpt", "POLARI:,H/H\nNUPOIN:,0\rlast");
+    AnswerSaves({target + ".txt"});
+    Run(&TGraphForm::ExportDataClick);
+    EXPECT_EQ(TempDir::Read(target + ".txt"), "POLARI:,H/H\r\nNUPOIN:,0\r\nlast\r\n");
+}
+
+TEST_F(PrintRunTest, TextExportOfAMissingFileReportsTheFailureOnly) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    std::filesystem::remove(DataDir() + "/P.zpt");
+    OptionName = "rbTXT";
+    AnswerSaves({OutDir() + "/copy.txt"});
+    Run(&TGraphForm::ExportDataClick);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "Cannot open file " + DataDir() + "/P.zpt.");
+    EXPECT_FALSE(FileExists(OutDir() + "/copy.txt"));
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+
+    // A cancelled dialog does nothing at all.
+    ClearMessageLog();
+    AnswerSaves({""});
+    Run(&TGraphForm::ExportDataClick);
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+} // namespace
