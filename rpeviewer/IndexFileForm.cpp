@@ -65,6 +65,9 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner)
     QFont oem(QStringLiteral("8514oem"));
     oem.setPixelSize(13);
     StringGrid1->setFont(oem);
+    // A cell's text is clipped at its border, not shortened.
+    StringGrid1->setTextElideMode(Qt::ElideNone);
+    StringGrid1->setWordWrap(false);
     SetPosition(poScreenCenter);
     SetOnClose([this](TCloseAction& Action) { FormClose(Action); });
     QObject::connect(ui->Button1, &QPushButton::clicked, Widget(),

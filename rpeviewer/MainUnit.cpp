@@ -59,6 +59,12 @@ TSelect::TSelect(TComponent* AOwner)
     FStatusPanel->setObjectName(QStringLiteral("StatusPanel1"));
     FStatusPanel->setFixedWidth(200);
     ui->StatusBar1->addWidget(FStatusPanel);
+    // A single fixed border with system menu and minimize box: 530 x 379 below the menu bar.
+    QMainWindow* window = MainWindow();
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setFixedSize(530, 379 + ui->MainMenu1->sizeHint().height());
     SetPosition(poScreenCenter);
     ConnectControls();
     RunGuarded([this] { FormCreate(); });

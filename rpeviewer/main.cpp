@@ -4,6 +4,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/graphics/Resources.h"
 #include "rpeviewer/ChooseDlg.h"
 #include "rpeviewer/DirectorySelect.h"
 #include "rpeviewer/ExportDataForm.h"
@@ -16,11 +17,14 @@
 #include "rpeviewer/RefreshForm.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QString>
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     TApplication application;
     Application->Initialize();
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(FindResource("MAINICON"))));
     Application->CreateForm(Select);
     Application->CreateForm(RefreshForm);
     Application->CreateForm(IndexFileForm);
