@@ -130,6 +130,11 @@ public:
     void CheckBox1Click();
     void CheckBox2Click();
     void SetPenWidth(int Value);
+    int PenWidth() const { return FPenWidth; }
+    // The output flags of the print run: a JPEG, GIF or PDF file instead of the printer.
+    bool MakeJpg() const { return FMakeJpg; }
+    bool MakeGif() const { return FMakeGif; }
+    bool MakePdf() const { return FMakePdf; }
 
     // Components of the window description.
     QToolBar* ToolBar1 = nullptr;
