@@ -8,6 +8,8 @@
 #include "platform/sysutils/FileUtils.h"
 #include "platform/sysutils/StrUtils.h"
 
+#include <unistd.h>
+
 namespace {
 
 // The exit code of a program that ends with exit(-1): the only code that counts as a failure.
@@ -90,6 +92,11 @@ bool TCustomExecuteApp::Execute() {
 }
 
 bool TCustomExecuteApp::ShellOpen(const std::string& FileName, const std::string& Folder) {
+    // The shell would hand a file that cannot run to the desktop's opener as a document, without
+    // the parameters; that is no start of the program.
+    if (access(FileName.c_str(), X_OK) != 0) {
+        return false;
+    }
     return ShellExecute("open", FileName, FParameters, Folder, SW_HIDE) > 32;
 }
 

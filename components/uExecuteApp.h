@@ -28,7 +28,8 @@ public:
     // Finds the program and starts it as ExecuteInstance says. True when the shell started it
     // (eiShell), or when the started program has ended (eiWait) with any exit code but 255, the
     // code of a program that ends with exit(-1). False when the program file is found nowhere,
-    // when the registry names no folder, or when the start fails. A registry value of another
+    // when the registry names no folder, when the file found may not be executed, or when the
+    // start fails. A registry value of another
     // type than a string fails with ERegistryException "Invalid data type for '%s'".
     bool Execute();
 

@@ -212,10 +212,16 @@ TEST_F(ExecuteApp, ARegistryValueThatIsNoStringFailsAndLeavesFilePath) {
     EXPECT_TRUE(recorder.Requests().empty());
 }
 
-TEST_F(ExecuteApp, ReportsAShellFailure) {
-    Install(FDir.File("work"));
+TEST_F(ExecuteApp, ReportsAShellFailureAndAFileThatCannotRun) {
+    const std::string program = Install(FDir.File("work"));
     TShellRecorder recorder;
     recorder.SetShellResult(SE_ERR_ACCESSDENIED);
+    EXPECT_FALSE(FApp.Execute());
+    EXPECT_EQ(recorder.Requests().size(), 1u);
+
+    // Not handed to the desktop's opener as a document.
+    recorder.SetShellResult(42);
+    fs::permissions(program, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_FALSE(FApp.Execute());
     EXPECT_EQ(recorder.Requests().size(), 1u);
 }
