@@ -1,15 +1,12 @@
 // The antenna catalogue.
 
-#include "platform/sysutils/CodePage.h"
+#include "catalogue/PyloraMain.h"
+#include "platform/forms/Application.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(ToQString("PYLORA\x99"));
-    window.resize(670, 595);
-    window.show();
-    return QApplication::exec();
+    QApplication qt(argc, argv);
+    TApplication application;
+    return PyloraMain();
 }

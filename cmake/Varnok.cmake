@@ -15,11 +15,18 @@ endfunction()
 # A GoogleTest executable whose cases CTest runs one by one, each on Qt's offscreen platform in
 # a hermetic home, registry file and runtime folder (see tests/support/TestMain.cpp). The
 # compile definitions VARNOK_SOURCE_DIR and VARNOK_BINARY_DIR name the tree and the build.
-#   varnok_add_test(<name> SOURCES <files...> LIBS <libraries...> [TIMEOUT <seconds>])
+#   varnok_add_test(<name> SOURCES <files...> LIBS <libraries...> [TIMEOUT <seconds>]
+#                   [RESOURCE_LOCK <name>])
+# Cases that share a resource (such as folders beside the test program) name it in
+# RESOURCE_LOCK, and CTest runs them one at a time.
 function(varnok_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
+    endif()
+    set(lock)
+    if(ARG_RESOURCE_LOCK)
+        set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
     add_executable(${name} ${ARG_SOURCES})
     varnok_target(${name})
@@ -32,5 +39,6 @@ function(varnok_add_test name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-                   ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+                   ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                   ${lock})
 endfunction()

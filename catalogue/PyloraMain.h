@@ -1,0 +1,15 @@
+#pragma once
+// The start-up of the catalogue: the splash window while the data module and the windows are
+// made, then the message loop until the main window closes. The program's main() makes the Qt
+// application and the application object and calls PyloraMain.
+
+// Shows the splash window, initialises the application and makes, in this order, the data
+// module DataMod, the main window frmAntCat, the query dialog frmQuery, the tower window
+// frmTower, the wind-load dialog frmWindload, the About box AboutBox and the find dialog
+// frmFindRecord; then frees the splash window. When the data module cannot start, it has shown
+// why and ended the run: no window is made.
+void CreateCatalogue();
+
+// CreateCatalogue, then the message loop until the main window closes (at once when the start
+// failed). Returns the program's exit code.
+int PyloraMain();

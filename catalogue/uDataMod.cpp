@@ -1,0 +1,176 @@
+#include "catalogue/uDataMod.h"
+
+#include "catalogue/CatalogueConsts.h"
+#include "components/uModTools.h"
+#include "platform/classes/StringList.h"
+#include "platform/db/Field.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/registry/Registry.h"
+#include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/FileUtils.h"
+#include "texttable/uFilterDataSet.h"
+
+TDataMod* DataMod = nullptr;
+
+namespace {
+
+constexpr const char* kAntennaFile = "MWAnts.dat";
+constexpr const char* kPricingFile = "M_LOM.dat";
+// The side tables' folder below the program folder.
+constexpr const char* kSideFolder = "Data/";
+
+// A persistent text field of a table, named after the table and the field.
+TStringField* MakeField(TComponent* Owner, TFilterDataSet* Table, const std::string& Name,
+                        bool Visible) {
+    auto* field = new TStringField(Owner); // owned by the data module
+    field->SetName(Table->Name() + Name);
+    field->SetFieldName(Name);
+    field->SetSize(TextFieldSize);
+    field->SetVisible(Visible);
+    field->SetDataSet(Table);
+    return field;
+}
+
+} // namespace
+
+TDataMod::TDataMod(TComponent* AOwner)
+    : TDataModule(AOwner) {
+    SetName("DataMod");
+    CreateTables();
+    DataModuleCreate();
+}
+
+TDataMod::~TDataMod() {
+    DataModuleDestroy();
+    if (DataMod == this) {
+        DataMod = nullptr;
+    }
+}
+
+void TDataMod::CreateTables() {
+    // table, file, in the side folder, delimiter, filtered
+    const auto table = [this](const char* Name, const char* File, char Delimiter, bool Filtered) {
+        auto* dataSet = new TFilterDataSet(this); // owned by the data module
+        dataSet->SetName(Name);
+        if (File != nullptr) {
+            dataSet->SetFileName(File);
+            dataSet->SetPath(kSideFolder);
+        }
+        dataSet->SetDelimiter(Delimiter);
+        dataSet->SetFiltered(Filtered);
+        return dataSet;
+    };
+    // The two shared tables get their full file names at start-up.
+    AntData = table("AntData", nullptr, '|', false);
+    LOMData = table("LOMData", nullptr, '|', true);
+    TowerData = table("TowerData", "Tower.dat", '|', false);
+    FreqData = table("FreqData", "MWFreq.dat", '|', false);
+    TypeData = table("TypeData", "MWAntTypes.dat", '|', false);
+    AntSizeData = table("AntSizeData", "MWAntSizes.dat", '|', false);
+    RPEData = table("RPEData", "FileIndx.txt", ',', true);
+    WindData_Radome = table("WindData_Radome", "Windload.dat", '|', true);
+    WindData_NoRadome = table("WindData_NoRadome", "Windload.dat", '|', true);
+
+    const auto ant = [this](const char* Name, bool Visible) {
+        return MakeField(this, AntData, Name, Visible);
+    };
+    AntDataFreq = ant("Freq", true);
+    AntDataFlange = ant("Flange", true);
+    AntDataID = ant("ID", false);
+    AntDataPSI_MAX = ant("PSI_MAX", false);
+    AntDataMisc = ant("Misc", false);
+    AntDataSize_FT = ant("Size_FT", false);
+    AntDataBegFreq = ant("BegFreq", false);
+    AntDataCURRENT = ant("CURRENT", false);
+    AntDataOldPartNum = ant("OldPartNum", false);
+    AntDataPartNum = ant("PartNum", true);
+    AntDataRPE = ant("RPE", true);
+    AntDataETSI_GAIN = ant("ETSI_GAIN", true);
+    AntDataFCC74 = ant("FCC74", true);
+    AntDataFCC78 = ant("FCC78", true);
+    AntDataFCC101 = ant("FCC101", true);
+    AntDataETSI_CLASS = ant("ETSI_CLASS", true);
+    AntDataGain_Low = ant("Gain_Low", true);
+    AntDataGain_Med = ant("Gain_Med", true);
+    AntDataGain_High = ant("Gain_High", true);
+    AntDataBW_H = ant("BW_H", true);
+    AntDataBW_V = ant("BW_V", true);
+    AntDataX_pol = ant("X_pol", true);
+    AntDataF_B = ant("F_B", true);
+    AntDataVSWR = ant("VSWR", true);
+    AntDataReturn_Loss = ant("Return_Loss", true);
+    AntDataType = ant("Type", false);
+    AntDataGroup = ant("Group", false);
+    AntDataDiameter_Ft_M = ant("Diameter_Ft_M", true);
+    AntDataPolarization = ant("Polarization", true);
+
+    RPETool = new TModTools(this); // owned by the data module
+    RPETool->SetName("RPETool");
+    RPETool->SetRegistryPath("Software\\Varnok");
+    RPETool->SetIniSection("RPE Tool");
+
+    TowerDataAntenna_Type = MakeField(this, TowerData, "Antenna_Type", false);
+    TowerDataSize_ft_m = MakeField(this, TowerData, "Size_ft_m", false);
+    TowerDataGraphic = MakeField(this, TowerData, "Graphic", false);
+    for (int i = 0; i < 21; ++i) {
+        TowerDataDimensions[i] = MakeField(this, TowerData, std::string(1, char('A' + i)), true);
+    }
+}
+
+void TDataMod::DataModuleCreate() {
+    try {
+        FFilterList = std::make_unique<TStringList>(true);
+        SetAppPath(ProgramFolder());
+        SetDataPath(GetCommonFilesPath());
+        if (!FileExists(DataPath() + kAntennaFile) || !FileExists(DataPath() + kPricingFile)) {
+            throw Exception(SFilesMissing);
+        }
+        AntData->SetFileName(DataPath() + kAntennaFile);
+        LOMData->SetFileName(DataPath() + kPricingFile);
+        FreqData->Open();
+        TypeData->Open();
+        AntSizeData->Open();
+    } catch (const std::exception& e) {
+        ShowError(e.what(), "");
+        // The program ends: no further window is made and the message loop does not run.
+        if (Application != nullptr) {
+            Application->Terminate();
+        }
+    }
+}
+
+void TDataMod::DataModuleDestroy() {
+    try {
+        FreqData->Close();
+        TypeData->Close();
+        AntSizeData->Close();
+    } catch (const std::exception& e) {
+        // A control that fails to follow cannot keep the data module from going.
+        if (Application != nullptr) {
+            Application->ShowException(e);
+        }
+    }
+    FFilterList.reset();
+}
+
+std::string TDataMod::GetPartNumber() const {
+    return AntDataPartNum->AsString();
+}
+
+void TDataMod::ShowError(const std::string& Message, const std::string& Context) {
+    MessageDlg(std::string(SErrorEncountered) + "\r" + Message + "\r\n" + Context, mtError, mbOK);
+}
+
+void TDataMod::ShowInfo(const std::string& Message) {
+    MessageDlg(Message, mtInformation, mbOK);
+}
+
+std::string GetCommonFilesPath() {
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (registry.OpenKey("\\Software\\Varnok\\Common Files", false)) {
+        return registry.ReadString("Path") + "/";
+    }
+    return std::string();
+}

@@ -1,0 +1,175 @@
+// The lookups of the data module that follow the current antenna: pricing, tower interface,
+// wind loads and the pattern index, each narrowing its companion table to the first matching
+// line; the antenna's picture, the part number builder's availability and the text export.
+
+#include "catalogue/CatalogueConsts.h"
+#include "catalogue/FilterText.h"
+#include "catalogue/uDataMod.h"
+#include "platform/classes/StringList.h"
+#include "platform/db/Field.h"
+#include "platform/db/Fields.h"
+#include "platform/sysutils/StrUtils.h"
+#include "texttable/uFilterDataSet.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The part numbers whose wind loads the wind-load file lists under the part number itself.
+constexpr std::array<const char*, 6> kWindloadPartNumbers = {
+    "QZT10-47", "QRV10-347", "QBN10-208", "QZT12-47", "QRV12-347", "QRV12-353",
+};
+
+// Narrows Table to the first line that passes Filter. Without a match the table is closed again
+// when CloseWhenEmpty, else left open and empty. True when it holds a record.
+bool NarrowTable(TFilterDataSet* Table, const std::string& Filter, bool CloseWhenEmpty) {
+    Table->Close();
+    Table->SetFilter(Filter);
+    Table->SetFiltered(true);
+    Table->SetFirstMatchOnly(true);
+    Table->Open();
+    if (Table->IsEmpty()) {
+        if (CloseWhenEmpty) {
+            Table->Close();
+        }
+        return false;
+    }
+    return true;
+}
+
+// The text of a column of the table's current record; empty when the file has no such column.
+std::string ColumnText(const TFilterDataSet* Table, const std::string& Column) {
+    const TField* field = Table->FindField(Column);
+    return field != nullptr ? field->AsString() : std::string();
+}
+
+} // namespace
+
+bool TDataMod::OpenPricing() {
+    if (!AntData->Active()) {
+        return false;
+    }
+    try {
+        return NarrowTable(LOMData, "PartNo=" + QuotedStr(GetPartNumber()), true);
+    } catch (const std::exception& e) {
+        LOMData->Close();
+        ShowError(e.what(), SContextPricing);
+        return false;
+    }
+}
+
+bool TDataMod::OpenTowerData() {
+    if (!AntData->Active()) {
+        return false;
+    }
+    try {
+        const std::string type = AntDataType->AsString();
+        const std::string size = AntDataDiameter_Ft_M->AsString();
+        return NarrowTable(TowerData,
+                           "Antenna_Type Contains " + QuotedStr(type) +
+                               " And Size_ft_m = " + QuotedStr(size),
+                           false);
+    } catch (const std::exception& e) {
+        TowerData->Close();
+        ShowError(e.what(), SContextTower);
+        return false;
+    }
+}
+
+bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const std::string& Size,
+                            const std::string& Radome) {
+    return NarrowTable(Table,
+                       "Antenna_Type Contains " + QuotedStr(Key) + " And Size_ft_m = " +
+                           QuotedStr(Size) + " And Radome = " + QuotedStr(Radome),
+                       false);
+}
+
+bool TDataMod::OpenWindloadData() {
+    if (!AntData->Active()) {
+        return false;
+    }
+    try {
+        const std::string type = AntDataType->AsString();
+        const std::string size = AntDataDiameter_Ft_M->AsString();
+        std::string key = type;
+        WindData_NoRadome->Close();
+        WindData_Radome->Close();
+        if (type.empty()) {
+            return false;
+        }
+        // With radome, and only when that found a record, without.
+        const auto both = [&] {
+            return OpenWindData(WindData_Radome, key, size, "Y") &&
+                   OpenWindData(WindData_NoRadome, key, size, "N");
+        };
+        switch (type[0]) {
+        case 'F':
+        case 'P':
+            return both();
+        case 'H':
+        case 'U': {
+            const std::string partNumber = GetPartNumber();
+            if (std::find(kWindloadPartNumbers.begin(), kWindloadPartNumbers.end(), partNumber) !=
+                kWindloadPartNumbers.end()) {
+                key = partNumber;
+            }
+            return OpenWindData(WindData_Radome, key, size, "Y");
+        }
+        case 'K':
+            return OpenWindData(WindData_NoRadome, key, size, "N");
+        case 'V':
+            if (type.size() > 1 && type[1] == 'H') {
+                return OpenWindData(WindData_Radome, key, size, "Y");
+            }
+            return both();
+        default:
+            WindData_NoRadome->Close();
+            WindData_Radome->Close();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        WindData_NoRadome->Close();
+        WindData_Radome->Close();
+        ShowError(e.what(), SContextWindload);
+        return false;
+    }
+}
+
+bool TDataMod::OpenRPEIndex() {
+    if (!AntData->Active()) {
+        return false;
+    }
+    try {
+        return NarrowTable(RPEData, "ModNum=" + QuotedStr(GetPartNumber()), true);
+    } catch (const std::exception& e) {
+        RPEData->Close();
+        ShowError(e.what(), SContextRPE);
+        return false;
+    }
+}
+
+std::string TDataMod::GetAntennaImageFile() const {
+    if (!LOMData->Active()) {
+        return std::string();
+    }
+    return AppPath() + "Images/" + ColumnText(LOMData, "GraphicFile") + ".gif";
+}
+
+bool TDataMod::IsPartNumberBuilderAvailable() const {
+    if (!LOMData->Active() || LOMData->FindField("Avail_Code") == nullptr) {
+        return false;
+    }
+    return UpperCase(ColumnText(LOMData, "Avail_Code")) == "QLX_PNB";
+}
+
+void TDataMod::ExportCurrentAntenna(const std::string& FileName) const {
+    TStringList lines;
+    for (int i = 0; i < AntData->FieldCount(); ++i) {
+        const TField* field = AntData->Fields()->Fields(i);
+        if (field->Visible()) {
+            lines.Add(field->DisplayLabel() + "\t" + field->AsString());
+        }
+    }
+    lines.SaveToFile(FileName);
+}
