@@ -129,12 +129,12 @@ TEST_F(Letterhead, DrawsBorderFooterLinesAndLogoAtTheirUnitsOnBothGrids) {
 
 TEST_F(Letterhead, TheFieldReportsTitleTakesTheCanvasFontAndLeavesTheLinesBold) {
     FPage.Canvas()->Font()->SetHeight(Y(22));
-    const int w = FPage.Canvas()->TextWidth("Specification");
-    DrawLetterhead(FPrint, LetterheadPage1000, "Specification");
+    const int w = FPage.Canvas()->TextWidth("Antenna Data");
+    DrawLetterhead(FPrint, LetterheadPage1000, "Antenna Data");
     const auto texts = FRecorder.Texts();
     ASSERT_EQ(texts.size(), 6u);
     const TCanvasRecord& title = texts[0];
-    EXPECT_EQ(title.Text, "Specification");
+    EXPECT_EQ(title.Text, "Antenna Data");
     EXPECT_EQ(title.Font.Name(), "Arial");
     EXPECT_EQ(title.Font.Style(), TFontStyles(fsItalic));
     EXPECT_EQ(title.Font.Height(), Y(22));
