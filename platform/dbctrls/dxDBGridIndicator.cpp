@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 TdxDBGridIndicator::TdxDBGridIndicator(QWidget* Parent)
     : QHeaderView(Qt::Vertical, Parent) {}
@@ -22,11 +23,14 @@ void TdxDBGridIndicator::SetRow(int Value) {
 
 void TdxDBGridIndicator::paintSection(QPainter* Painter, const QRect& Rect,
                                       int LogicalIndex) const {
+    // The base leaves its painter state behind, which would hide the mark.
+    Painter->save();
     QHeaderView::paintSection(Painter, Rect, LogicalIndex);
+    Painter->restore();
     if (LogicalIndex != FRow) {
         return;
     }
-    const int half = std::max(2, std::min(Rect.width(), Rect.height()) / 4);
+    const int half = std::max(3, std::min(Rect.width(), Rect.height()) / 3);
     const QPointF centre = QRectF(Rect).center();
     QPainterPath triangle;
     triangle.moveTo(centre.x() + half * 0.6, centre.y());

@@ -83,6 +83,21 @@ protected:
     const TdxDBGridIndicator& Indicator() const {
         return dynamic_cast<const TdxDBGridIndicator&>(*Grid.verticalHeader());
     }
+    // The pixels of the indicator's mark colour in the section of a row.
+    int MarkPixels(int Row) const {
+        const TdxDBGridIndicator& indicator = Indicator();
+        const QImage image = const_cast<TdxDBGridIndicator&>(indicator).grab().toImage();
+        const QRect section(0, indicator.sectionViewportPosition(Row), indicator.width(),
+                            indicator.sectionSize(Row));
+        const QColor mark = indicator.palette().color(QPalette::ButtonText);
+        int count = 0;
+        for (int y = section.top(); y <= section.bottom(); ++y) {
+            for (int x = section.left(); x <= section.right(); ++x) {
+                count += image.pixelColor(x, y) == mark ? 1 : 0;
+            }
+        }
+        return count;
+    }
     std::vector<int> Widths() const {
         std::vector<int> widths;
         for (int i = 0; i < Grid.ColumnCount(); ++i) {
@@ -170,6 +185,8 @@ TEST_F(DxDBGrid, CurrentRowFollowsTheCursor) {
     EXPECT_EQ(CurrentRow(), 2);
     EXPECT_EQ(Cell(2, 0), "QZT04");
     EXPECT_EQ(Indicator().Row(), 2);
+    EXPECT_GT(MarkPixels(2), 0);
+    EXPECT_EQ(MarkPixels(1), 0);
     Data.Table.Close();
     EXPECT_EQ(CurrentRow(), -1);
     EXPECT_EQ(Indicator().Row(), -1);
