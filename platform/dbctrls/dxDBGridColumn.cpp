@@ -3,6 +3,8 @@
 #include "platform/db/Field.h"
 #include "platform/dbctrls/dxDBGridModel.h"
 
+#include <algorithm>
+
 void TdxDBGridColumn::SetFieldName(const std::string& Value) {
     if (Value != FFieldName) {
         FFieldName = Value;
@@ -11,6 +13,7 @@ void TdxDBGridColumn::SetFieldName(const std::string& Value) {
 }
 
 void TdxDBGridColumn::SetWidth(int Value) {
+    Value = std::max(Value, 0);
     if (Value != FWidth) {
         FWidth = Value;
         FModel.ColumnWidthChanged();

@@ -18,8 +18,8 @@ public:
 
     const std::string& FieldName() const { return FFieldName; }
     void SetFieldName(const std::string& Value);
-    // The width in pixels while the grid's automatic width is off; with it on, the columns share
-    // the grid's width in proportion to their widths.
+    // The width in pixels (64 unless set; below 0 counts as 0) while the grid's automatic width
+    // is off; with it on, the columns share the grid's width in proportion to their widths.
     int Width() const { return FWidth; }
     void SetWidth(int Value);
     // The field shown, or nullptr while the dataset is closed or lacks it.
