@@ -427,5 +427,32 @@ TEST_F(Query, TheWholeListLoadsWithItsLabelsAndTellsTheViewsOnce) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(Query, EnterInAnEditRunsTheQueryAsOKDoes) {
+    struct TCase {
+        int Page;
+        const char* Control;
+        std::function<void(Query&)> Fill;
+    };
+    const TCase cases[] = {
+        {2, "txtPartNumber",
+         [](Query& q) { q.Control<QLineEdit>("txtPartNumber")->setText("AB"); }},
+        {0, "cboFreqList", [](Query& q) { q.Pick("cboFreqList", "10.7-11.7"); }},
+    };
+    for (const TCase& c : cases) {
+        Reset();
+        bool closed = false;
+        Responder.OnModalForm = [&](TForm& Form) {
+            Page(c.Page);
+            c.Fill(*this);
+            PressKey(Control<QWidget>(c.Control), Qt::Key_Return, "\r");
+            closed = !Form.Modal();
+            return closed ? mrNone : mrCancel;
+        };
+        EXPECT_TRUE(frmQuery->Execute()) << c.Control;
+        EXPECT_TRUE(closed) << c.Control;
+    }
+    EXPECT_EQ(DataMod->AntData->Filter(), "Freq='10.7-11.7'");
+}
+
 } // namespace
 } // namespace catalogue_test
