@@ -49,9 +49,9 @@ TOptions OptionsOf(const TGraphForm& Form) {
             Form.CheckBox2->isChecked()};
 }
 
-class GraphForm_ : public GraphWindowTest {};
+class GraphFormWindow : public GraphWindowTest {};
 
-TEST_F(GraphForm_, ReadsItsOptionsFromTheRegistryWithTheirDefaults) {
+TEST_F(GraphFormWindow, ReadsItsOptionsFromTheRegistryWithTheirDefaults) {
     struct TCase {
         const char* Stored;
         std::map<std::string, std::string> Values;
@@ -95,7 +95,7 @@ TEST_F(GraphForm_, ReadsItsOptionsFromTheRegistryWithTheirDefaults) {
     }
 }
 
-TEST_F(GraphForm_, AValueOfTheWrongTypeIsShownAndTheWindowIsStillMade) {
+TEST_F(GraphFormWindow, AValueOfTheWrongTypeIsShownAndTheWindowIsStillMade) {
     {
         TRegistry registry;
         ASSERT_TRUE(registry.OpenKey("Software\\Varnok\\QLXRPE", true));
@@ -110,7 +110,7 @@ TEST_F(GraphForm_, AValueOfTheWrongTypeIsShownAndTheWindowIsStillMade) {
     EXPECT_TRUE(GraphForm->CheckBox1->isChecked());
 }
 
-TEST_F(GraphForm_, TheHiddenCheckBoxesAreMirroredIntoTheMenuChecks) {
+TEST_F(GraphFormWindow, TheHiddenCheckBoxesAreMirroredIntoTheMenuChecks) {
     MakeWindows();
     GraphForm->CheckBox2->setChecked(true);
     EXPECT_TRUE(GraphForm->Data1->isChecked());
@@ -124,6 +124,22 @@ TEST_F(GraphForm_, TheHiddenCheckBoxesAreMirroredIntoTheMenuChecks) {
     EXPECT_TRUE(GraphForm->Graph1->isChecked());
 }
 
+TEST_F(GraphFormWindow, TheLastCommandsPagesCarryIntoTheNextRun) {
+    {
+        TRegIniFile regIni("Software\\Varnok\\");
+        regIni.WriteString("QLXRPE", "MakeGIF", "1");
+    }
+    MakeWindows();
+    // A data export sets the boxes; the selection window saves the options as it closes.
+    GraphForm->CheckBox1->setChecked(false);
+    GraphForm->CheckBox2->setChecked(true);
+    Select->WriteRegistry();
+
+    MakeWindows();
+    EXPECT_EQ(OptionsOf(*GraphForm), (TOptions{false, false, true, false, false, true, false, false,
+                                               true, false, false, true}));
+}
+
 // A way of closing the window, and whether it ends the program.
 struct TClosing {
     const char* Way;
@@ -131,7 +147,7 @@ struct TClosing {
     bool EndsProgram;
 };
 
-TEST_F(GraphForm_, OnlyTheSelectionCommandGoesBackToTheSelectionWindow) {
+TEST_F(GraphFormWindow, OnlyTheSelectionCommandGoesBackToTheSelectionWindow) {
     MakeWindows();
     Data.Write("P.zpt", PatternLines({"POLARI:,H/H", "NUPOIN:,1", "0,0,", "END:,"}));
     const std::vector<TClosing> ways = {
@@ -161,7 +177,7 @@ TEST_F(GraphForm_, OnlyTheSelectionCommandGoesBackToTheSelectionWindow) {
     }
 }
 
-TEST_F(GraphForm_, TheLegendOpensBesideTheWindowAndClosesWithTheNextLoad) {
+TEST_F(GraphFormWindow, TheLegendOpensBesideTheWindowAndClosesWithTheNextLoad) {
     MakeWindows();
     EXPECT_FALSE(GraphForm->Legand1->isEnabled());
     Data.Write("P.zpt", PatternLines({"POLARI:,H/H", "NUPOIN:,1", "0,0,", "END:,"}));
