@@ -319,7 +319,8 @@ TEST_F(PrintRunTest, NamesAreWrittenAsTypedAndTheLastFileIsOpened) {
 
 TEST_F(PrintRunTest, CancelledSaveWritesAndOpensNothing) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
-    for (const char* option : {"rbJPG", "rbGIF", "rbPDF"}) {
+    // The data page after a JPEG export: only its PDF, with one dialog.
+    for (const char* option : {"rbPDF", "rbGIF", "rbJPG"}) {
         OptionName = option;
         AnswerSaves({""});
         Run(&TGraphForm::ExportGraphClick);
@@ -328,8 +329,9 @@ TEST_F(PrintRunTest, CancelledSaveWritesAndOpensNothing) {
     AnswerSaves({""});
     Run(&TGraphForm::ExportDataClick);
     EXPECT_EQ(Proposed, (std::vector<std::string>{
-                            Dir.File("JPG") + "/5123.jpg", Dir.File("GIF") + "/5123.gif",
-                            Dir.File("PDF") + "/5123.pdf", Dir.File("PDF") + "/5123dat.pdf"}));
+                            Dir.File("PDF") + "/5123.pdf", Dir.File("GIF") + "/5123.gif",
+                            Dir.File("JPG") + "/5123.jpg", Dir.File("PDF") + "/5123dat.pdf"}));
+    EXPECT_EQ(Filters, (std::vector<int>{3, 2, 1, 3}));
     EXPECT_TRUE(FolderNames(OutDir()).empty());
     EXPECT_TRUE(FolderNames(ExeDir()).empty()); // no GIF or HTML page left behind
     EXPECT_TRUE(Shell.Requests().empty());
