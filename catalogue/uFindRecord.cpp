@@ -1,17 +1,118 @@
 #include "catalogue/uFindRecord.h"
 
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Screen.h"
+#include "platform/sysutils/CodePage.h"
+#include "ui_uFindRecord.h"
+
+#include <QValidator>
+
 TfrmFindRecord* frmFindRecord = nullptr;
 
+namespace {
+
+// The match modes of cboMatch, in the order of its items.
+enum TMatchMode { mmWholeField = 0, mmStartOfField = 1, mmAnyPartOfField = 2 };
+
+// Turns every letter typed or pasted into a capital.
+class TUpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& Input, int&) const override {
+        Input = Input.toUpper();
+        return Acceptable;
+    }
+};
+
+// Whether a field's text matches the search text under the mode. An empty search text is found
+// in no text, so only a whole, empty field matches it.
+bool Matches(const std::string& Value, const std::string& Text, int Mode) {
+    switch (Mode) {
+    case mmWholeField:
+        return Value == Text;
+    case mmStartOfField:
+        return !Text.empty() && Value.compare(0, Text.size(), Text) == 0;
+    case mmAnyPartOfField:
+        return !Text.empty() && Value.find(Text) != std::string::npos;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 TfrmFindRecord::TfrmFindRecord(TComponent* AOwner)
-    : TForm(AOwner, fkDialog) {
+    : TForm(AOwner, fkDialog)
+    , FUi(std::make_unique<Ui::TfrmFindRecord>()) {
     SetName("frmFindRecord");
-    SetCaption("Find Text");
-    SetClientWidth(318);
-    SetClientHeight(147);
+    FUi->setupUi(Dialog());
+    SetPosition(poMainFormCenter);
+    FUi->txtFind->setValidator(new TUpperCaseValidator(FUi->txtFind)); // owned by the edit
+    SetButtonModalResult(FUi->btnOK, mrOk);
+    SetButtonModalResult(FUi->btnCancel, mrCancel);
+    SetCancelButton(FUi->btnCancel);
+    SetOnShow([this] { FUi->txtFind->setFocus(); });
+    FormCreate();
 }
 
 TfrmFindRecord::~TfrmFindRecord() {
     if (frmFindRecord == this) {
         frmFindRecord = nullptr;
     }
+}
+
+void TfrmFindRecord::FormCreate() {
+    FUi->cboMatch->setCurrentIndex(0);
+}
+
+bool TfrmFindRecord::Execute(TDataSet* Table) {
+    FSearchDataSet = Table;
+    return ShowModal() == mrOk;
+}
+
+void TfrmFindRecord::FindRecord(const std::string& FieldName) {
+    TDataSet* table = FSearchDataSet;
+    if (table == nullptr || !table->Active()) {
+        return;
+    }
+    Screen->SetCursor(crHourGlass);
+    TBookmark bookmark;
+    bool disabled = false;
+    // Put back in every case, in this order: the bookmark, the controls, the cursor.
+    const auto restore = [&] {
+        table->FreeBookmark(bookmark);
+        if (disabled) {
+            table->EnableControls();
+        }
+        Screen->SetCursor(crDefault);
+    };
+    try {
+        bookmark = table->GetBookmark();
+        table->DisableControls();
+        disabled = true;
+        const TField* field = table->FieldByName(FieldName);
+        const std::string text = FromQString(FUi->txtFind->text());
+        const int mode = FUi->cboMatch->currentIndex();
+        bool found = false;
+        table->First();
+        while (!table->Eof()) {
+            if (Matches(field->AsString(), text, mode)) {
+                found = true;
+                break;
+            }
+            table->Next();
+        }
+        if (!found) {
+            if (!bookmark.empty()) {
+                table->GotoBookmark(bookmark);
+            }
+            MessageDlg("The value \"" + text + "\" specified was not found.", mtInformation, mbOK);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }

@@ -1,0 +1,425 @@
+// The main window's handlers through the seams: the details that follow the current antenna
+// (status bar, picture, the three view actions), what an empty query and an empty refresh leave,
+// the export and the shell's open, the two launchers with their search order, registry cases and
+// failure messages, the grid's automatic width, the status panel after a resize, and the
+// specification page printed to PDF.
+
+#include "catalogue/StatusPanels.h"
+#include "catalogue/uAntCat.h"
+#include "catalogue/uDataMod.h"
+#include "catalogue/uQuery.h"
+#include "components/uDBKvReporter.h"
+#include "components/uExecuteApp.h"
+#include "platform/db/Field.h"
+#include "platform/dbctrls/dxDBGrid.h"
+#include "platform/forms/FileDialogs.h"
+#include "platform/forms/Image.h"
+#include "platform/forms/Screen.h"
+#include "platform/graphics/Picture.h"
+#include "platform/registry/Registry.h"
+#include "platform/shell/ShellApi.h"
+#include "platform/shell/ShellRecorder.h"
+#include "tests/catalogue/WindowsFixture.h"
+#include "tests/components/PrintCapture.h"
+#include "tests/support/RecordArgs.h"
+#include "texttable/uFilterDataSet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace catalogue_test {
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+constexpr char RPEFailure[] = "Could not successfully launch the RPE Viewer.\r\n"
+                              "Download the latest version of the RPE Viewer from "
+                              "www.varnok.example";
+constexpr char PNBUnavailable[] =
+    "Part number options are currently unavailable for your antenna selection.";
+constexpr char PNBFailure[] = "Could not successfully launch the Part Number Builder";
+
+class MainWindow : public TWindowsTest {
+public:
+    TTexts StatusTexts() const {
+        TTexts texts;
+        for (int i = 0; i < frmAntCat->LOMStatus()->Count(); ++i) {
+            texts.push_back(frmAntCat->LOMStatus()->Text(i));
+        }
+        return texts;
+    }
+    // The size of the picture shown, {0, 0} for none.
+    static TSize Picture() {
+        const TPicture* picture = frmAntCat->FindControl<TImage>("AntennaImage")->Picture();
+        return {picture->Width(), picture->Height()};
+    }
+    struct TActions {
+        bool Tower, Windload, RPE;
+        friend bool operator==(const TActions&, const TActions&) = default;
+    };
+    static TActions Actions() {
+        return {frmAntCat->ViewTower()->isEnabled(), frmAntCat->ViewWindload()->isEnabled(),
+                frmAntCat->ViewRPE()->isEnabled()};
+    }
+    // The messages shown, as kind and text.
+    static std::vector<std::pair<TMsgDlgType, std::string>> Messages() {
+        std::vector<std::pair<TMsgDlgType, std::string>> messages;
+        for (const TMessageRecord& record : MessageLog()) {
+            messages.emplace_back(record.Kind, record.Text);
+        }
+        return messages;
+    }
+};
+
+std::ostream& operator<<(std::ostream& Stream, const MainWindow::TActions& Actions) {
+    return Stream << "{tower " << Actions.Tower << ", windload " << Actions.Windload << ", rpe "
+                  << Actions.RPE << "}";
+}
+
+TEST_F(MainWindow, IsLaidOutAsItsDescriptionSays) {
+    EXPECT_EQ(frmAntCat->Caption(), "PYLORA\x99");
+    EXPECT_EQ(frmAntCat->FindControl<QLabel>("lblHeader")->text().toStdString(),
+              " Antenna Specifications:");
+    EXPECT_EQ(frmAntCat->FindControl<QCheckBox>("cbAutowidth")->text().toStdString(), "Auto size");
+    EXPECT_FALSE(frmAntCat->FindControl<QCheckBox>("cbAutowidth")->isChecked());
+    ASSERT_EQ(frmAntCat->LOMStatus()->Count(), 3);
+    EXPECT_EQ(frmAntCat->LOMStatus()->Width(0), 150);
+    EXPECT_EQ(frmAntCat->LOMStatus()->Width(2), 50);
+    auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    ASSERT_EQ(grid->ColumnCount(), 20);
+    EXPECT_EQ(grid->Columns(1)->FieldName(), "PartNum");
+    EXPECT_EQ(grid->Columns(1)->Caption(), "PartNum label");
+    EXPECT_EQ(grid->Columns(19)->Width(), 100);
+    const std::vector<std::pair<QAction*, TTexts>> actions{
+        {frmAntCat->ViewTower(), {"Tower", "View Antenna/Tower Interface Info."}},
+        {frmAntCat->ViewWindload(), {"Windload", "View Windloading Info."}},
+        {frmAntCat->ViewRPE(), {"RPE", "View RPE"}},
+    };
+    for (const auto& [action, texts] : actions) {
+        EXPECT_EQ((TTexts{action->text().toStdString(), action->toolTip().toStdString()}), texts);
+        EXPECT_EQ(frmAntCat->AntViewMenu()->actions().contains(action), true);
+    }
+    EXPECT_EQ(frmAntCat->ExecuteApp1->AppName(), "QLX_RPE");
+    EXPECT_EQ(frmAntCat->ExecuteApp2->AppName(), "QLX_PNB");
+    EXPECT_EQ(frmAntCat->DBKvReporter1->ValueColumnLeft(), 460);
+}
+
+TEST_F(MainWindow, MovingTheCursorUpdatesStatusBarPictureAndActions) {
+    struct TCase {
+        const char* PartNumber;
+        TTexts Status;
+        TSize Picture;
+        TActions Actions;
+    };
+    const TCase cases[] = {
+        // Pricing with a picture, a tower record, a radome record only, a pattern.
+        {"QPL3-59", {"QPL3-59", "3 ft dish", "$625.00"}, {90, 60}, {true, false, true}},
+        // Pricing without a picture; nothing else.
+        {"QPL4-59", {"QPL4-59", "4 ft dish", "$805.00"}, {0, 0}, {false, false, false}},
+        {"QFP6-107", {"QFP6-107", "6 ft focal plane", "$2100.00"}, {120, 80}, {true, true, true}},
+        // The pricing line writes blanks around its key: no pricing record.
+        {"QHP6-107", {"", "", ""}, {0, 0}, {true, true, false}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.PartNumber);
+        GoToAntenna(c.PartNumber);
+        EXPECT_EQ(StatusTexts(), c.Status);
+        EXPECT_EQ(Picture(), c.Picture);
+        EXPECT_EQ(Actions(), c.Actions);
+        EXPECT_EQ(frmAntCat->FindControl<QLabel>("DBText1")->text().toStdString(), c.PartNumber);
+    }
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+TEST_F(MainWindow, AQueryThatFindsNothingClearsTheDetails) {
+    GoToAntenna("QFP6-107");
+    Responder.OnModalForm = [](TForm& Form) {
+        Form.FindControl<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        Form.FindControl<QLineEdit>("txtPartNumber")->setText("ZZZ");
+        Form.FindControl<QPushButton>("btnQuery")->click();
+        return Form.Modal() ? mrCancel : mrNone;
+    };
+    frmAntCat->btnQueryClick();
+
+    EXPECT_FALSE(DataMod->AntData->Active());
+    EXPECT_EQ(StatusTexts(), (TTexts{"", "", ""}));
+    EXPECT_EQ(Picture(), (TSize{0, 0}));
+    EXPECT_EQ(Actions(), (TActions{false, false, false}));
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Text, "Sorry, no antennas are availble for this query.");
+}
+
+TEST_F(MainWindow, ACancelledQueryStillReadsTheCurrentAntennasDetailsAgain) {
+    GoToAntenna("QPL3-59");
+    SetSharedTable("M_LOM.dat", "PartNo|Desc|USPrice|Avail_Code|GraphicFile\r\n"
+                                "QPL3-59|3 ft dish|700.00|STOCK|ant_fp\r\n");
+    Responder.OnModalForm = [](TForm&) { return mrCancel; };
+    frmAntCat->btnQueryClick();
+    EXPECT_EQ(StatusTexts(), (TTexts{"QPL3-59", "3 ft dish", "$700.00"}));
+    EXPECT_EQ(Picture(), (TSize{120, 80}));
+}
+
+TEST_F(MainWindow, ARefreshThatFindsNothingClearsTheDetails) {
+    GoToAntenna("QFP6-107");
+    const std::string header = SharedTables()["MWAnts.dat"].substr(
+        0, SharedTables()["MWAnts.dat"].find("units line\r\n") + 12);
+    SetSharedTable("MWAnts.dat", header.c_str());
+    frmAntCat->btnAllClick();
+
+    EXPECT_FALSE(DataMod->AntData->Active());
+    EXPECT_EQ(StatusTexts(), (TTexts{"", "", ""}));
+    EXPECT_EQ(Picture(), (TSize{0, 0}));
+    EXPECT_EQ(Actions(), (TActions{false, false, false}));
+}
+
+TEST_F(MainWindow, APictureThatCannotBeReadIsReportedAndTheRestStillFollows) {
+    WriteImageFile("ant_fp.gif", "not a picture");
+    GoToAntenna("QFP6-107");
+    EXPECT_EQ(Picture(), (TSize{0, 0}));
+    EXPECT_EQ(StatusTexts(), (TTexts{"QFP6-107", "6 ft focal plane", "$2100.00"}));
+    EXPECT_EQ(Actions(), (TActions{true, true, true}));
+    ASSERT_FALSE(MessageLog().empty());
+    EXPECT_EQ(MessageLog().back().Kind, mtError);
+}
+
+TEST_F(MainWindow, ExportWritesTheCurrentAntennaAndOpensTheFile) {
+    GoToAntenna("QFP6-107");
+    struct TCase {
+        const char* Chosen;
+        const char* Written;
+    };
+    for (const TCase c : {TCase{"report", "report.txt"}, TCase{"report.xls", "report.xls"}}) {
+        SCOPED_TRACE(c.Chosen);
+        TShellRecorder shell;
+        Responder.OnFileDialog = [&](TFileDialog& Dialog) {
+            EXPECT_TRUE(Dialog.IsSaveDialog());
+            EXPECT_EQ(Dialog.Title(), "Export Data");
+            Dialog.SetFileName(Work.File(c.Chosen));
+            return true;
+        };
+        frmAntCat->Export1Click();
+
+        const std::string written = Work.File(c.Written);
+        const std::string text = TempDir::Read(written);
+        EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2) + 2),
+                  "Freq label\t10.7-11.7\r\nFlange label\tFlange-QFP6-107\r\n");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
+        ASSERT_EQ(shell.Requests().size(), 1u);
+        const TShellRequest& open = shell.Requests()[0];
+        EXPECT_EQ(open.Verb, "open");
+        EXPECT_EQ(open.FileName, written);
+        EXPECT_EQ(open.Parameters, "");
+        EXPECT_EQ(open.Folder, "");
+        EXPECT_EQ(open.Argv, (TTexts{"xdg-open", written}));
+    }
+}
+
+TEST_F(MainWindow, AnExportThatCannotBeWrittenIsReportedAndNothingOpens) {
+    TShellRecorder shell;
+    Responder.OnFileDialog = [&](TFileDialog& Dialog) {
+        Dialog.SetFileName(Work.File("no such folder/report.txt"));
+        return true;
+    };
+    frmAntCat->FindControl<QAction>("Export1")->trigger();
+    EXPECT_TRUE(shell.Requests().empty());
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_NE(MessageLog()[0].Text.find("report.txt"), std::string::npos) << MessageLog()[0].Text;
+}
+
+TEST_F(MainWindow, CancellingTheExportDialogWritesNothing) {
+    TShellRecorder shell;
+    Responder.OnFileDialog = [](TFileDialog&) { return false; };
+    frmAntCat->Export1Click();
+    EXPECT_TRUE(shell.Requests().empty());
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+TEST_F(MainWindow, TheViewerIsLookedForInTheCurrentFolderThenInTheRegisteredFolder) {
+    GoToAntenna("QPL3-59");
+    const std::string viewerFolder = Work.File("qlxrpe");
+    const std::string registered = InstallProgram(viewerFolder, "QLX_RPE");
+    SetProgramFolder("QLXRPE", viewerFolder);
+    {
+        TShellRecorder shell;
+        frmAntCat->ViewRPEExecute();
+        ASSERT_EQ(shell.Requests().size(), 1u);
+        EXPECT_EQ(shell.Requests()[0].Argv, (TTexts{registered, "QPL3-59"}));
+        EXPECT_EQ(shell.Requests()[0].Folder, viewerFolder + "/");
+    }
+    // A viewer in the current folder comes first, started from there.
+    frmAntCat->ExecuteApp1->SetFilePath("");
+    const std::string local = InstallProgram(Work.Path(), "QLX_RPE");
+    {
+        TShellRecorder shell;
+        frmAntCat->ViewRPEExecute();
+        ASSERT_EQ(shell.Requests().size(), 1u);
+        EXPECT_EQ(shell.Requests()[0].Argv, (TTexts{local, "QPL3-59"}));
+        EXPECT_EQ(shell.Requests()[0].Folder, "");
+    }
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+TEST_F(MainWindow, ALaunchThatFailsShowsItsMessage) {
+    GoToAntenna("QFP6-107");
+    const std::string folder = Work.File("programs");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Arrange;
+    };
+    const TCase cases[] = {
+        {"no section", [] {}},
+        {"no value", [] { TRegistry().CreateKey("\\Software\\Varnok\\QLXRPE"); }},
+        {"program missing", [&] { SetProgramFolder("QLXRPE", folder); }},
+        {"value of another type",
+         [] {
+             TRegistry registry;
+             registry.OpenKey("\\Software\\Varnok\\QLXRPE", true);
+             registry.WriteInteger("Path", 7);
+         }},
+        {"the shell refuses",
+         [&] {
+             SetProgramFolder("QLXRPE", folder);
+             InstallProgram(folder, "QLX_RPE");
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRegistry().DeleteKey("\\Software\\Varnok\\QLXRPE");
+        frmAntCat->ExecuteApp1->SetFilePath("");
+        c.Arrange();
+        ClearMessageLog();
+        TShellRecorder shell;
+        shell.SetShellResult(SE_ERR_ACCESSDENIED);
+        frmAntCat->ViewRPEExecute();
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_EQ(MessageLog()[0].Kind, mtInformation);
+        EXPECT_EQ(MessageLog()[0].Text, RPEFailure);
+        EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK));
+    }
+}
+
+TEST_F(MainWindow, ThePartNumberBuilderStartsOnlyForAnAvailableAntenna) {
+    const std::string folder = Work.File("qlxpnb");
+    const std::string builder = InstallProgram(folder, "QLX_PNB");
+    SetProgramFolder("QLXPNB", folder);
+    struct TCase {
+        const char* PartNumber;
+        std::vector<std::pair<TMsgDlgType, std::string>> Messages;
+        bool Started;
+    };
+    const TCase cases[] = {
+        {"QFP6-107", {}, true},                                 // Avail_Code "qlx_pnb"
+        {"QPL4-59", {{mtInformation, PNBUnavailable}}, false},  // another code
+        {"QHP6-107", {{mtInformation, PNBUnavailable}}, false}, // no pricing record
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.PartNumber);
+        GoToAntenna(c.PartNumber);
+        ClearMessageLog();
+        TShellRecorder shell;
+        frmAntCat->FindControl<QAction>("BuildPartNumber1")->trigger();
+        EXPECT_EQ(Messages(), c.Messages);
+        ASSERT_EQ(shell.Requests().size(), c.Started ? 1u : 0u);
+        if (c.Started) {
+            EXPECT_EQ(shell.Requests()[0].Argv, (TTexts{builder, c.PartNumber}));
+        }
+    }
+
+    fs::remove(builder);
+    frmAntCat->ExecuteApp2->SetFilePath("");
+    GoToAntenna("QFP6-107");
+    ClearMessageLog();
+    frmAntCat->btnPNBClick();
+    EXPECT_EQ(Messages(),
+              (std::vector<std::pair<TMsgDlgType, std::string>>{{mtCustom, PNBFailure}}));
+}
+
+TEST_F(MainWindow, TheStartedProgramGetsThePartNumberAsItsOnlyParameter) {
+    const std::string folder = Work.File("qlxpnb");
+    InstallProgram(folder, "QLX_PNB");
+    SetProgramFolder("QLXPNB", folder);
+    const std::string record = Work.File("record.txt");
+    setenv("VARNOK_RECORD_ARGS", record.c_str(), 1);
+    GoToAntenna("QFP6-107");
+    frmAntCat->btnPNBClick();
+    // The builder runs on its own; wait for it to write down what it got.
+    std::string text;
+    for (int i = 0; i < 200 && text.find('\n', text.find('\n') + 1) == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        text = TempDir::Read(record);
+    }
+    unsetenv("VARNOK_RECORD_ARGS");
+    EXPECT_EQ(RecordedLines(text), (TTexts{folder, "QFP6-107"}));
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+TEST_F(MainWindow, AutoSizeSwitchesOnlyTheGridsAutomaticWidth) {
+    auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    auto* autoSize = frmAntCat->FindControl<QCheckBox>("cbAutowidth");
+    const TdxDBGridOptions before = grid->Options();
+    EXPECT_FALSE(before.Contains(egoAutoWidth));
+    autoSize->click();
+    EXPECT_EQ(grid->Options(), TdxDBGridOptions(before) << egoAutoWidth);
+    autoSize->click();
+    EXPECT_EQ(grid->Options(), before);
+}
+
+TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
+    frmAntCat->Show();
+    for (const auto& [width, panel] : {std::pair{1000, 650}, std::pair{1024, 666}}) {
+        frmAntCat->SetWidth(width);
+        QApplication::processEvents();
+        ASSERT_EQ(frmAntCat->Width(), width);
+        EXPECT_EQ(frmAntCat->LOMStatus()->Width(1), panel) << width;
+    }
+}
+
+TEST_F(MainWindow, PrintsTheSpecificationPageUnderTheHourglass) {
+    GoToAntenna("QFP6-107");
+    TPrintCapture capture;
+    TTestResponder dialog;
+    TCursor cursorInDialog = crDefault;
+    dialog.OnPrintDialog = [&](TPrintDialog&) {
+        cursorInDialog = Screen->Cursor();
+        return true;
+    };
+    frmAntCat->FindControl<QAction>("tbPrint")->trigger();
+
+    EXPECT_EQ(cursorInDialog, crHourGlass);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+    ASSERT_EQ(Printer()->JobFiles().size(), 1u);
+    EXPECT_EQ(TPrintCapture::PdfPages(Printer()->JobFiles()[0]), 1);
+    const auto pages = capture.Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    // Label, measured value, value: the twenty visible fields in field order, 21 units apart.
+    const auto texts = OfKind(pages[0], TCanvasOp::DrawText);
+    ASSERT_EQ(texts.size(), 60u);
+    const double ys = Printer()->PageHeight() / 1000.0;
+    TTexts labels;
+    for (size_t i = 0; i < texts.size(); i += 3) {
+        labels.push_back(texts[i].Text);
+        EXPECT_EQ(Units(texts[i].Rect.Top, ys), 145 + 21 * static_cast<int>(i / 3));
+    }
+    EXPECT_EQ(labels.front(), "Freq label");
+    EXPECT_EQ(labels[2], "PartNum label");
+    EXPECT_EQ(texts[8].Text, "QFP6-107");
+    EXPECT_EQ(labels.back(), "Polarization label");
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+} // namespace
+} // namespace catalogue_test
