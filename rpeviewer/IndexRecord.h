@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,23 @@ struct TShortString {
     }
 };
 
-// One pattern file of the data folder. Fields are read by value (the record is packed: bind no
-// reference to a double member).
+// A double kept as its 8 bytes, so that it may lie at any offset of the packed record; it reads
+// and writes as a double.
+struct TPackedDouble {
+    unsigned char Bytes[8] = {};
+
+    operator double() const {
+        double value = 0;
+        std::memcpy(&value, Bytes, sizeof value);
+        return value;
+    }
+    TPackedDouble& operator=(double Value) {
+        std::memcpy(Bytes, &Value, sizeof Value);
+        return *this;
+    }
+};
+
+// One pattern file of the data folder.
 struct TIndexRecord {
     TShortString<15> FileName;  // the data file's name, first 15 characters
     TShortString<16> ModNum;    // model number, upper case
@@ -54,8 +70,8 @@ struct TIndexRecord {
     TShortString<7> Polar;      // "Dual" or "Single"
     TShortString<21> Date;      // "05 March 1998", or as stored when it holds "null"
     TShortString<5> RpeNum;     // RPE number
-    double LowFreq = 0;         // lowest frequency, GHz
-    double HighFreq = 0;        // highest frequency, GHz
+    TPackedDouble LowFreq;      // lowest frequency, GHz
+    TPackedDouble HighFreq;     // highest frequency, GHz
     TShortString<18> FreqRange; // " 5.925-6.425": three decimals, decimal points lined up
     TShortString<9> MidFreq;    // mid frequency, three decimals
     TShortString<9> Gain;       // midband gain, one decimal
