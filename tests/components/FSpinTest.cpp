@@ -166,6 +166,21 @@ TEST(FSpinEdit, AReadOnlyControlDoesNotStep) {
     EXPECT_EQ(edit.Text(), "0");
 }
 
+TEST(FSpinEdit, EnteringFromTheKeyboardSelectsTheWholeTextAndAClickDoesNot) {
+    for (const auto reason : {Qt::TabFocusReason, Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+        TFSpinEdit edit;
+        edit.SetText("12.5");
+        edit.setCursorPosition(1);
+        bool entered = false;
+        edit.SetOnEnter([&] { entered = true; });
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(&edit, &in);
+        EXPECT_EQ(edit.selectedText().toStdString(), reason == Qt::MouseFocusReason ? "" : "12.5")
+            << reason;
+        EXPECT_TRUE(entered) << reason;
+    }
+}
+
 TEST(FSpinEdit, AControlMadeLowerThanItsMinimumHeightGrowsBack) {
     TFSpinEdit edit;
     edit.resize(60, 22);
