@@ -112,13 +112,13 @@ void TSelect::FormCreate() {
         Application->SetOnHint([this] { DoShowHint(); });
     }
     ExeDir = ProgramFolder();
-    // The folders start at their defaults, so that a registry that cannot be read still leaves
-    // the window a data folder to index.
+    // Every folder starts at its default, so that a registry that cannot be read still leaves
+    // the windows their folders.
+    CommonFilesPath = ExeDir + "/";
     SourceDir = ExeDir + "NSMAdata";
     JPGfiles = ExeDir + "JPG";
     GIFfiles = ExeDir + "GIF";
     PDFfiles = ExeDir + "PDF";
-    CommonFilesPath = ExeDir + "/";
     CommonFilesPath = GetCommonFilesPath();
     RegIni = std::make_unique<TRegIniFile>(SViewerKey);
     ReadRegistry();

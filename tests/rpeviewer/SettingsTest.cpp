@@ -190,6 +190,20 @@ TEST_F(Settings, SettingsThatCannotBeSavedAreReportedAndTheProgramStillEnds) {
     EXPECT_EQ(TempDir::Read(Dir.File("registry.reg")), "this is no registry file\n");
 }
 
+TEST_F(Settings, EndingTheProgramFromTheGraphWindowSavesNothing) {
+    WritePattern("QFP6-59.zpt", TypicalHeader("QFP6-59", "5126"));
+    MakeWindows();
+    Select->LoadIndex();
+    GraphForm->Color1->setChecked(true);
+    Responder.OnModalForm = [](TForm& Form) {
+        EXPECT_EQ(&Form, GraphForm);
+        return mrCancel; // the graph window's close box
+    };
+    Select->OpenParameter("QFP6-59");
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(Stored(SViewerSection, "PenColor"), "(none)");
+}
+
 TEST_F(Settings, TheHintShowsTheProgramFilesTimeOfDayAndEveryHintLandsInTheStatusBar) {
     MakeWindows(false);
     TDateTime age = 0;
