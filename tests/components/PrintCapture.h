@@ -7,12 +7,12 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/printers/Printers.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,20 +59,10 @@ public:
         return pages;
     }
 
-    // The number of pages of a PDF file, as pdfinfo reads it.
+    // The number of pages of a PDF file, as pdfinfo reads it (-1 when it cannot read it).
     static int PdfPages(const std::string& File) {
-        std::string text;
-        if (FILE* pipe = popen(("pdfinfo '" + File + "' 2>/dev/null").c_str(), "r")) {
-            char buffer[4096];
-            size_t n = 0;
-            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-                text.append(buffer, n);
-            }
-            pclose(pipe);
-        }
-        std::smatch match;
-        return std::regex_search(text, match, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(match[1])
-                                                                               : -1;
+        const int pages = PdfInfo(File).Pages;
+        return pages > 0 ? pages : -1;
     }
 
 private:

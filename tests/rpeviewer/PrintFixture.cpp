@@ -87,23 +87,6 @@ TSize TRecordedPage::Extent(const TCanvasRecord& Text) {
     return extent;
 }
 
-TPdfInfo PdfInfo(const std::string& File) {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {QString::fromStdString(File)});
-    process.waitForFinished(30000);
-    const std::string text = process.readAllStandardOutput().toStdString();
-    TPdfInfo info;
-    const size_t pages = text.find("Pages:");
-    if (pages != std::string::npos) {
-        std::sscanf(text.c_str() + pages, "Pages: %d", &info.Pages);
-    }
-    const size_t size = text.find("Page size:");
-    if (size != std::string::npos) {
-        std::sscanf(text.c_str() + size, "Page size: %lf x %lf pts", &info.Width, &info.Height);
-    }
-    return info;
-}
-
 PrintTest::PrintTest() {
     for (const std::string& folder : {ExeDir(), DataDir(), ToolsDir(), OutDir()}) {
         std::filesystem::create_directories(folder);

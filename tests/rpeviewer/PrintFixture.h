@@ -8,6 +8,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "rpeviewer/IndexRecord.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -50,14 +51,6 @@ struct TRecordedPage {
     TBitmap Picture;
     TCanvasRecorder Recorder;
 };
-
-// What pdfinfo says of a PDF file.
-struct TPdfInfo {
-    int Pages = 0;
-    double Width = 0;
-    double Height = 0;
-};
-TPdfInfo PdfInfo(const std::string& File);
 
 class PrintTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "platform/printers/PrintDialogs.h"
 #include "platform/printers/Printers.h"
 #include "platform/sysutils/Exceptions.h"
+#include "tests/support/PdfInfo.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -32,26 +33,6 @@ std::string Output(const std::string& Command) {
     }
     pclose(pipe);
     return result;
-}
-
-struct TPdfInfo {
-    int Pages = 0;
-    double Width = 0; // points
-    double Height = 0;
-};
-
-TPdfInfo PdfInfo(const std::string& File) {
-    const std::string text = Output("pdfinfo '" + File + "'");
-    TPdfInfo info;
-    const size_t pages = text.find("Pages:");
-    if (pages != std::string::npos) {
-        std::sscanf(text.c_str() + pages, "Pages: %d", &info.Pages);
-    }
-    const size_t size = text.find("Page size:");
-    if (size != std::string::npos) {
-        std::sscanf(text.c_str() + size, "Page size: %lf x %lf pts", &info.Width, &info.Height);
-    }
-    return info;
 }
 
 // One page of the PDF file as pixels, at the given resolution.
