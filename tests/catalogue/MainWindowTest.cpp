@@ -2,7 +2,7 @@
 // (status bar, picture, the three view actions), what an empty query and an empty refresh leave,
 // the export and the shell's open, the two launchers with their search order, registry cases and
 // failure messages, the grid's automatic width, the status panel after a resize, and the
-// specification page printed to PDF.
+// antenna's data sheet printed to PDF.
 
 #include "catalogue/StatusPanels.h"
 #include "catalogue/uAntCat.h"
@@ -388,7 +388,7 @@ TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
     }
 }
 
-TEST_F(MainWindow, PrintsTheSpecificationPageUnderTheHourglass) {
+TEST_F(MainWindow, PrintsTheAntennaDataSheetUnderTheHourglass) {
     GoToAntenna("QFP6-107");
     TPrintCapture capture;
     TTestResponder dialog;
