@@ -6,6 +6,8 @@
 #include "texttable/FilterTokenizer.h"
 #include "texttable/ModList.h"
 
+#include <iterator>
+
 namespace {
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -101,6 +103,49 @@ bool TExprFilter::Compare(const TExpression& Expression, std::string_view Line) 
     default:
         return false;
     }
+}
+
+// Why a line that passes the filter holds every text this gives:
+// - A text comparison with = and the value V is True only when the column text equals V byte for
+//   byte. The column text is a part of the raw line (GetDelimitedField cuts it out of the line, or
+//   gives the empty text beyond the last column), so when V is not empty, V stands in the line.
+// - Contains with the item I is True only when I equals one of the comma pieces of the column
+//   text, or the whole of it; each is a part of the column text and so of the line. When I is not
+//   empty, I stands in the line.
+// - And is True only when both its sides are True, so the line holds the texts of both.
+// - Or, Not, number comparisons, Like and empty values promise nothing: they give no text.
+// Evaluating the postfix list with a stack of text sets in place of Booleans follows the same
+// shape as Evaluate, so the result is the promise of the filter as a whole.
+std::vector<std::string> TExprFilter::RequiredTexts() const {
+    std::vector<std::vector<std::string>> stack;
+    for (const TFilterItem& item : FItems) {
+        if (const auto* expression = std::get_if<TExpression>(&item)) {
+            std::vector<std::string> texts;
+            const bool text = expression->FValueKind == TFilterValueKind::String;
+            const bool promises = expression->FOperator == TFilterOperator::Equal ||
+                                  expression->FOperator == TFilterOperator::Contains;
+            if (text && promises && !expression->FValue.empty()) {
+                texts.push_back(expression->FValue);
+            }
+            stack.push_back(std::move(texts));
+            continue;
+        }
+        const TFilterOperator op = std::get<TOperator>(item).Operator();
+        std::vector<std::string> right = std::move(stack.back());
+        stack.pop_back();
+        if (op == TFilterOperator::Not) {
+            stack.emplace_back();
+            continue;
+        }
+        std::vector<std::string>& left = stack.back();
+        if (op == TFilterOperator::And) {
+            left.insert(left.end(), std::make_move_iterator(right.begin()),
+                        std::make_move_iterator(right.end()));
+        } else {
+            left.clear();
+        }
+    }
+    return stack.empty() ? std::vector<std::string>() : std::move(stack.back());
 }
 
 // ----- parsing -----

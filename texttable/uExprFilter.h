@@ -83,6 +83,12 @@ public:
     // The parsed items, in postfix order.
     const std::vector<TFilterItem>& Items() const { return FItems; }
 
+    // Texts that every line this filter passes holds somewhere, each at least one character long:
+    // the values of the text comparisons with = and Contains that the filter joins with And. Empty
+    // while the text is not parsed, and for a filter that promises no such text. A table uses them
+    // to pass over lines that cannot match without evaluating them.
+    std::vector<std::string> RequiredTexts() const;
+
 private:
     void Parse();
     void ParseOr();

@@ -6,20 +6,27 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
+#include "texttable/TextScan.h"
 #include "texttable/uExprFilter.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Reads a whole file into one block sized to the file, so that a large table needs its file's
-// size in memory once, not the growth steps of an appended string.
-bool ReadWholeFile(const std::string& FileName, std::string& Text) {
+// How much of a file one read takes: small enough that the part just read is still in the
+// processor's cache when it is searched for a NUL byte.
+constexpr size_t ReadStep = 1 << 18;
+
+// Reads a file's text up to its first NUL byte (nothing after it is read) into one block sized to
+// the file, so that a large table needs its file's size in memory once, not the growth steps of an
+// appended string, and no time goes on clearing the block before it is filled.
+bool ReadText(const std::string& FileName, std::unique_ptr<char[]>& Text, size_t& Size) {
     const int handle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
         return false;
@@ -32,15 +39,17 @@ bool ReadWholeFile(const std::string& FileName, std::string& Text) {
     if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    Text.resize(static_cast<size_t>(info.st_size));
+    size_t capacity = static_cast<size_t>(info.st_size);
+    auto block = std::make_unique_for_overwrite<char[]>(capacity);
     size_t filled = 0;
-    char more[65536];
     for (;;) {
         // Into the block while it has room; then, should the file have grown since it was
         // measured, through a small buffer, so that the block is not outgrown for nothing.
-        const bool inBlock = filled < Text.size();
-        const ssize_t got = inBlock ? read(handle, Text.data() + filled, Text.size() - filled)
-                                    : read(handle, more, sizeof more);
+        char more[65536];
+        const bool inBlock = filled < capacity;
+        char* into = inBlock ? block.get() + filled : more;
+        const size_t room = inBlock ? std::min(capacity - filled, ReadStep) : sizeof more;
+        const ssize_t got = read(handle, into, room);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -50,42 +59,39 @@ bool ReadWholeFile(const std::string& FileName, std::string& Text) {
         if (got == 0) {
             break;
         }
-        if (inBlock) {
-            filled += static_cast<size_t>(got);
-        } else {
-            Text.append(more, static_cast<size_t>(got));
-            filled = Text.size();
+        const size_t count = static_cast<size_t>(got);
+        if (!inBlock) {
+            capacity = std::max(capacity * 2, filled + count);
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+            std::memcpy(larger.get(), block.get(), filled);
+            std::memcpy(larger.get() + filled, more, count);
+            block = std::move(larger);
         }
+        const void* nul = std::memchr(block.get() + filled, 0, count);
+        if (nul != nullptr) {
+            filled = static_cast<size_t>(static_cast<const char*>(nul) - block.get());
+            break;
+        }
+        filled += count;
     }
-    Text.resize(filled);
+    Text = std::move(block);
+    Size = filled;
     return true;
-}
-
-// The lines of a text: a line ends at CR LF, a lone CR or a lone LF, and a break at the very end
-// adds no empty line.
-std::vector<std::string_view> SplitLines(std::string_view Text) {
-    std::vector<std::string_view> lines;
-    const char* p = Text.data();
-    const char* end = p + Text.size();
-    while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\n' && *q != '\r') {
-            ++q;
-        }
-        lines.emplace_back(p, static_cast<size_t>(q - p));
-        if (q < end && *q == '\r') {
-            ++q;
-        }
-        if (q < end && *q == '\n') {
-            ++q;
-        }
-        p = q;
-    }
-    return lines;
 }
 
 bool IsDataLine(std::string_view Line) {
     return !Line.empty() && std::strchr(CommentChars, Line[0]) == nullptr;
+}
+
+// The texts a line must hold to pass the filter that a search over lines can use: those that
+// hold a line break are left out (no line holds one; leaving a text out only lets more lines be
+// evaluated).
+std::vector<std::string> SearchTexts(const TExprFilter& Filter) {
+    std::vector<std::string> texts = Filter.RequiredTexts();
+    std::erase_if(texts, [](const std::string& Text) {
+        return Text.find_first_of("\r\n") != std::string::npos;
+    });
+    return texts;
 }
 
 [[noreturn]] void ListIndexError(int Index) {
@@ -121,36 +127,32 @@ void TFilterDataSet::LoadFile(TFileLines& Lines) {
     if (!FileExists(FFullFileName)) {
         throw EDatabaseError(FFileName + " does not exist");
     }
-    auto text = std::make_unique<std::string>();
-    if (!ReadWholeFile(FFullFileName, *text)) {
+    if (!ReadText(FFullFileName, Lines.Text.Data, Lines.Text.Size)) {
         throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
     }
-    const size_t nul = text->find('\0');
-    if (nul != std::string::npos) {
-        text->resize(nul);
-    }
-    Lines.Lines = SplitLines(*text);
-    Lines.Text = std::move(text);
-    std::vector<std::string_view>& lines = Lines.Lines;
-    if (lines.empty()) {
+    const std::string_view text = Lines.Text.View();
+    // Every text of at least one character holds at least one line.
+    if (text.empty()) {
         throw EDatabaseError("Cannot Open Empty File");
     }
-    size_t first = 0;
-    FFieldNamesLine = std::string(lines[first++]);
+    TTextLines lines(text, 0);
+    FFieldNamesLine = std::string(lines.Next());
     if (FHasDisplayLabels) {
-        if (first >= lines.size()) {
+        if (lines.AtEnd()) {
             ListIndexError(0);
         }
-        FDisplayLabelsLine = std::string(lines[first++]);
+        FDisplayLabelsLine = std::string(lines.Next());
     }
+    Lines.First = static_cast<size_t>(lines.Position() - text.data());
     if (FIgnoreLine > 0) {
-        const size_t dropped = first + static_cast<size_t>(FIgnoreLine) - 1;
-        if (dropped >= lines.size()) {
+        for (int skipped = 1; skipped < FIgnoreLine && !lines.AtEnd(); ++skipped) {
+            lines.Next();
+        }
+        if (lines.AtEnd()) {
             ListIndexError(FIgnoreLine - 1);
         }
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(dropped));
+        Lines.Dropped = static_cast<size_t>(lines.Position() - text.data());
     }
-    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 void TFilterDataSet::InternalOpen() {
@@ -196,19 +198,46 @@ void TFilterDataSet::LoadDisplayLabels() {
     }
 }
 
+// The lines are taken in file order. Until the filter has been evaluated once, on the first data
+// line, every line is looked at, so that a filter that cannot be parsed or evaluated fails there.
+// After that no evaluation can fail (whether a comparison fails depends on its operator and its
+// value, never on the line), and when the filter names texts that every line it passes holds
+// (TExprFilter::RequiredTexts), only the lines that may hold them all are looked at
+// (TLineSearch): the lines passed over are lines the filter would not pass.
 void TFilterDataSet::LoadRecords() {
     TExprFilter filter(&FFieldNames);
     filter.SetDelimiter(FDelimiter);
-    const std::string delimiter(1, FDelimiter);
     const bool filtered = Filtered();
+    if (filtered) {
+        filter.SetFilterText(Filter());
+    }
+    const std::string delimiter(1, FDelimiter);
+    const std::string_view text = FLines->Text.View();
+    TTextLines lines(text, FLines->First);
+    std::optional<TLineSearch> search;
+    bool evaluated = false;
     TRecordList& records = Records();
-    for (std::string_view line : FLines->Lines) {
-        if (!IsDataLine(line)) {
+    while (!lines.AtEnd()) {
+        std::string_view line;
+        if (!search) {
+            line = lines.Next();
+        } else if (!search->Next(line)) {
+            break;
+        }
+        if (static_cast<size_t>(line.data() - text.data()) == FLines->Dropped ||
+            !IsDataLine(line)) {
             continue;
         }
         if (filtered) {
-            filter.SetFilterText(Filter());
-            if (!filter.Evaluate(line)) {
+            const bool passes = filter.Evaluate(line);
+            if (!evaluated) {
+                evaluated = true;
+                std::vector<std::string> required = SearchTexts(filter);
+                if (!required.empty()) {
+                    search.emplace(lines, std::move(required));
+                }
+            }
+            if (!passes) {
                 continue;
             }
         }
@@ -225,7 +254,7 @@ void TFilterDataSet::LoadRecords() {
 // When the kept lines are a small part of the file (a narrow filter, a first match), they move to
 // a text of their own and the file's text goes.
 void TFilterDataSet::CompactRecords() {
-    if (!FLines->Text) {
+    if (!FLines->Text.Data) {
         return;
     }
     TRecordList& records = Records();
@@ -233,20 +262,16 @@ void TFilterDataSet::CompactRecords() {
     for (const auto& record : records) {
         kept += record->SharedLine().size();
     }
-    if (kept * 2 >= FLines->Text->size()) {
+    if (kept * 2 >= FLines->Text.Size) {
         return;
     }
-    auto compact = std::make_unique<std::string>();
-    compact->reserve(kept);
-    std::vector<size_t> offsets;
-    offsets.reserve(records.size());
+    TFileText compact;
+    compact.Data = std::make_unique_for_overwrite<char[]>(kept);
     for (const auto& record : records) {
-        offsets.push_back(compact->size());
-        compact->append(record->SharedLine());
-    }
-    for (size_t i = 0; i < records.size(); ++i) {
-        const size_t length = records[i]->SharedLine().size();
-        records[i]->MoveSharedLine(std::string_view(compact->data() + offsets[i], length));
+        const std::string_view line = record->SharedLine();
+        std::memcpy(compact.Data.get() + compact.Size, line.data(), line.size());
+        record->MoveSharedLine(std::string_view(compact.Data.get() + compact.Size, line.size()));
+        compact.Size += line.size();
     }
     FLines->Text = std::move(compact);
 }
@@ -256,7 +281,7 @@ void TFilterDataSet::InternalClose() {
     FDisplayLabels.Clear();
     FInsertRecord.reset();
     TCustDataSet::InternalClose();
-    FText.reset();
+    FText = TFileText();
 }
 
 // ----- field values -----

@@ -71,11 +71,18 @@ protected:
     void LoadDisplayLabels() override;
 
 private:
-    // The lines of a file being opened: the text and, after the header, label and dropped lines
-    // are taken out, the lines left for records.
+    // A file's text up to its first NUL byte, in a block of its own.
+    struct TFileText {
+        std::unique_ptr<char[]> Data;
+        size_t Size = 0;
+        std::string_view View() const { return std::string_view(Data.get(), Size); }
+    };
+    // A file being opened: its text, the offset of the first line after the header and label
+    // lines, and the offset of the line IgnoreLine drops (npos when none is).
     struct TFileLines {
-        std::unique_ptr<std::string> Text;
-        std::vector<std::string_view> Lines;
+        TFileText Text;
+        size_t First = 0;
+        size_t Dropped = std::string_view::npos;
     };
 
     std::string ResolveFileName() const;
@@ -95,6 +102,6 @@ private:
     bool FHasDisplayLabels = false;
     std::string FFieldNamesLine;
     std::string FDisplayLabelsLine;
-    std::unique_ptr<std::string> FText;      // the file text the records read from
+    TFileText FText;                         // the text the records read from
     std::unique_ptr<TModList> FInsertRecord; // the row being inserted, until it is posted
 };

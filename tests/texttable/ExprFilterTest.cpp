@@ -241,3 +241,37 @@ TEST(ExprRoutines, WildcardMatchMatchesTheWholeSubject) {
         EXPECT_EQ(WildcardMatch(c.Subject, c.Pattern), c.Expected);
     }
 }
+
+// A table passes over lines that lack one of these texts, so a text given here that a passing line
+// may lack would lose records.
+TEST(ExprFilter, RequiredTextsAreThoseEveryPassingLineHolds) {
+    struct TCase {
+        std::string Filter;
+        TTexts Expected;
+    };
+    const TCase cases[] = {
+        {"Name = 'QFP8'", {"QFP8"}},
+        {"Name = 'O''B'", {"O'B"}},
+        {"A Contains 'FP' And B = '8 (2.4)' And C = 'Y'", {"FP", "8 (2.4)", "Y"}},
+        {"A = 'x' And Num > 5", {"x"}},
+        {"A = 'x' Or B = 'y'", {}},
+        {"A = 'x' And B = 'y' Or C = 'z'", {}},
+        {"A = 'x' And Not B = 'y'", {"x"}},
+        {"Not A = 'x'", {}},
+        {"A = 'x' Or B = 'y' And C = 'z'", {}},
+        {"Name Like 'AB*'", {}},
+        {"Name = ''", {}},
+        {"Name Contains ''", {}},
+        {"Num = 5", {}},
+        {"A = 'x' B = 'y'", {"x"}},
+    };
+    TFilterFixture f;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Filter);
+        TExprFilter filter(&f.Names);
+        filter.SetFilterText(c.Filter);
+        EXPECT_TRUE(filter.RequiredTexts().empty()) << "nothing before the text is parsed";
+        filter.Evaluate("1|2|3|x|5");
+        EXPECT_EQ(filter.RequiredTexts(), c.Expected);
+    }
+}

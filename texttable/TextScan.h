@@ -1,0 +1,59 @@
+#pragma once
+// Fast scans over the text of a table file: the next line break, the first place a text stands,
+// TTextLines, which walks the lines of a text, and TLineSearch, which passes over the lines that
+// lack one of a set of texts. The scans look at sixteen bytes a
+// step where the processor allows it, and never read outside the range they are given.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The first CR or LF in [Start, End), or End when there is none.
+const char* FindLineBreak(const char* Start, const char* End);
+
+// The start of the first occurrence of Needle (not empty) in [Start, End), or nullptr.
+const char* FindText(const char* Start, const char* End, std::string_view Needle);
+
+// The lines of a text, from a given offset on: a line ends at CR LF, a lone CR or a lone LF, and
+// a break at the very end of the text adds no empty line.
+class TTextLines {
+public:
+    TTextLines(std::string_view Text, size_t From)
+        : FNext(Text.data() + From)
+        , FEnd(Text.data() + Text.size()) {}
+
+    bool AtEnd() const { return FNext == FEnd; }
+    // Where the next line begins, and where the text ends.
+    const char* Position() const { return FNext; }
+    const char* End() const { return FEnd; }
+
+    // Takes the next line, without its break.
+    std::string_view Next();
+    // Takes the line that holds Place, which lies at or after Position() and is no line break;
+    // the lines before it are passed over.
+    std::string_view LineHolding(const char* Place);
+
+private:
+    std::string_view TakeLine(const char* Start, const char* From);
+
+    const char* FNext;
+    const char* FEnd;
+};
+
+// Takes from a TTextLines walk only the lines that may hold every one of a set of texts, passing
+// over the lines before them, which cannot. A line it gives may still lack a text; a line it
+// passes over surely lacks one.
+class TLineSearch {
+public:
+    // Texts: at least one, none empty, none holding a CR or LF.
+    TLineSearch(TTextLines& Lines, std::vector<std::string> Texts);
+
+    // Takes the next line that may hold every text; false when no line left holds them all.
+    bool Next(std::string_view& Line);
+
+private:
+    TTextLines& FLines;
+    std::vector<std::string> FTexts;
+    std::vector<const char*> FFound; // where each text stands next, once searched
+};
