@@ -11,7 +11,6 @@
 #include "catalogue/uWindload.h"
 #include "platform/forms/Application.h"
 
-#include <QWidget>
 #include <memory>
 
 void CreateCatalogue() {
@@ -19,7 +18,7 @@ void CreateCatalogue() {
     // Painted at once, so that it stays up while the windows below are made.
     auto splash = std::make_unique<TfSplash>(Application);
     splash->Show();
-    splash->Widget()->repaint();
+    splash->Update();
     Application->Initialize();
     Application->CreateForm(DataMod);
     Application->CreateForm(frmAntCat);

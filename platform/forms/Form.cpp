@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -23,6 +25,9 @@ constexpr const char* SControlNotFound = "Control %s not found";
 constexpr const char* SModalLeftOpen = "No answer closed the modal window %s";
 // A responder that keeps answering while the close handlers keep refusing gives up here.
 constexpr int kMaxResponderTurns = 100;
+// How long Update waits for a window just shown to come up on the screen, in milliseconds.
+constexpr int kExposeWait = 1000;
+constexpr int kExposeStep = 10;
 
 unsigned short KeyCode(int Key) {
     if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9)) {
@@ -292,6 +297,18 @@ void TForm::Show() {
     FWindow->show();
     FWindow->raise();
     FWindow->activateWindow();
+}
+
+void TForm::Update() {
+    if (!FWindow->isVisible()) {
+        return;
+    }
+    const QWindow* handle = FWindow->windowHandle();
+    const QDeadlineTimer deadline(kExposeWait);
+    while (handle != nullptr && !handle->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kExposeStep);
+    }
+    FWindow->repaint();
 }
 
 void TForm::Hide() {

@@ -72,6 +72,10 @@ public:
     // Asks OnCloseQuery whether the window may close.
     bool CloseQuery();
     void BringToFront();
+    // Paints the window at once, without going back to the event loop: a window just shown is
+    // first given up to a second (taking no input) to come up on the screen, since a window the
+    // screen does not show yet cannot be painted.
+    void Update();
     // Shows the window modally and returns when it closes, with its modal result. Fails with
     // EInvalidOperation "Cannot make a visible window modal" when it is already shown.
     TModalResult ShowModal();

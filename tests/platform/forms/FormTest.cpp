@@ -186,6 +186,28 @@ TEST(Window, AFailingCloseHandlerIsShownAndKeepsTheWindowOpen) {
     EXPECT_EQ(MessageLog()[0].Text, "Failed to set data for 'Associated'");
 }
 
+// A control that counts the times it was painted.
+class TPaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int Paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
+};
+
+TEST(Window, UpdatePaintsAWindowJustShownBeforeTheEventLoopRuns) {
+    TTestDialog splash(nullptr);
+    auto* picture = new TPaintCounter(splash.Widget());
+    picture->setGeometry(0, 0, 40, 40);
+    splash.Update();
+    EXPECT_EQ(picture->Paints, 0) << "a hidden window is not painted";
+
+    splash.Show();
+    splash.Update();
+    EXPECT_GE(picture->Paints, 1) << "shown and painted while the program goes on with its work";
+}
+
 // Sends a key press and release to the widget, with the given modifiers held.
 void TypeKey(QWidget* Widget, Qt::Key Key, Qt::KeyboardModifiers Modifiers, const QString& Text) {
     QKeyEvent press(QEvent::KeyPress, Key, Modifiers, Text);
