@@ -29,33 +29,32 @@ const char* FindLineBreak(const char* Start, const char* End) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
     for (; End - p >= static_cast<std::ptrdiff_t>(Step); p += Step) {
         const __m128i bytes = Load(p);
-        const unsigned found =
-            Mask(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+        const unsigned found = Mask(_mm_or_si128(breaks, _mm_cmpeq_epi8(bytes, nul)));
         if (found != 0) {
             return p + __builtin_ctz(found);
         }
     }
 #endif
-    while (p != End && *p != '\r' && *p != '\n') {
+    while (p != End && *p != '\r' && *p != '\n' && *p != '\0') {
         ++p;
     }
     return p;
 }
 
-// Thirty-two places a step are tested on the needle's first and last byte; only in a step where
-// some place agrees on both is the middle byte tested too, and only the places where all three
-// agree are compared in full. In a table's text, where digits, blanks and brackets repeat on
-// every line, that is a small share of the places.
+// Thirty-two places a step are tested on the needle's first and last byte, and for a NUL; only
+// in a step where some place agrees on both is the middle byte tested too, and only the places
+// where all three agree are compared in full. In a table's text, where digits, blanks and
+// brackets repeat on every line, that is a small share of the places. A place is only taken when
+// no NUL stands before it: a NUL in the step is seen by the test at p, and one before the step by
+// an earlier step.
 const char* FindText(const char* Start, const char* End, std::string_view Needle) {
     const size_t length = Needle.size();
-    if (length == 0 || End - Start < static_cast<std::ptrdiff_t>(length)) {
+    if (length == 0) {
         return nullptr;
-    }
-    if (length == 1) {
-        return static_cast<const char*>(
-            std::memchr(Start, Needle[0], static_cast<size_t>(End - Start)));
     }
     const char* p = Start;
 #if defined(__SSE2__)
@@ -63,30 +62,49 @@ const char* FindText(const char* Start, const char* End, std::string_view Needle
     const __m128i first = _mm_set1_epi8(Needle.front());
     const __m128i centre = _mm_set1_epi8(Needle[middle]);
     const __m128i last = _mm_set1_epi8(Needle.back());
-    // While stop - p >= 2 * Step, every load lies inside the range: the last one ends at
-    // p + Step + length - 1 + Step <= End.
-    const char* const stop = End - (length - 1);
-    for (; stop - p >= static_cast<std::ptrdiff_t>(2 * Step); p += 2 * Step) {
-        __m128i low = _mm_and_si128(_mm_cmpeq_epi8(Load(p), first),
+    const __m128i nul = _mm_setzero_si128();
+    // While End - p >= 2 * Step + length - 1, every load lies inside the range: the last one
+    // ends at p + Step + length - 1 + Step.
+    while (End - p >= static_cast<std::ptrdiff_t>(2 * Step + length - 1)) {
+        const __m128i lowBytes = Load(p);
+        const __m128i highBytes = Load(p + Step);
+        __m128i low = _mm_and_si128(_mm_cmpeq_epi8(lowBytes, first),
                                     _mm_cmpeq_epi8(Load(p + length - 1), last));
-        __m128i high = _mm_and_si128(_mm_cmpeq_epi8(Load(p + Step), first),
+        __m128i high = _mm_and_si128(_mm_cmpeq_epi8(highBytes, first),
                                      _mm_cmpeq_epi8(Load(p + Step + length - 1), last));
-        if (Mask(_mm_or_si128(low, high)) == 0) {
+        const __m128i ends =
+            _mm_or_si128(_mm_cmpeq_epi8(lowBytes, nul), _mm_cmpeq_epi8(highBytes, nul));
+        if (Mask(_mm_or_si128(_mm_or_si128(low, high), ends)) == 0) {
+            p += 2 * Step;
             continue;
         }
         low = _mm_and_si128(low, _mm_cmpeq_epi8(Load(p + middle), centre));
         high = _mm_and_si128(high, _mm_cmpeq_epi8(Load(p + Step + middle), centre));
         unsigned found = Mask(low) | (Mask(high) << Step);
+        const unsigned nuls =
+            Mask(_mm_cmpeq_epi8(lowBytes, nul)) | (Mask(_mm_cmpeq_epi8(highBytes, nul)) << Step);
+        // The places before the step's first NUL, if it has one.
+        if (nuls != 0) {
+            found &= (nuls & (0 - nuls)) - 1;
+        }
         while (found != 0) {
             const char* place = p + __builtin_ctz(found);
-            if (std::memcmp(place + 1, Needle.data() + 1, length - 2) == 0) {
+            if (std::memcmp(place + 1, Needle.data() + 1, length - 1) == 0) {
                 return place;
             }
             found &= found - 1;
         }
+        if (nuls != 0) {
+            return nullptr;
+        }
+        p += 2 * Step;
     }
 #endif
-    const std::string_view rest(p, static_cast<size_t>(End - p));
+    if (End <= p) {
+        return nullptr;
+    }
+    const char* stop = static_cast<const char*>(std::memchr(p, 0, static_cast<size_t>(End - p)));
+    const std::string_view rest(p, static_cast<size_t>((stop != nullptr ? stop : End) - p));
     const size_t at = rest.find(Needle);
     return at == std::string_view::npos ? nullptr : p + at;
 }

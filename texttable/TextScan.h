@@ -1,37 +1,39 @@
 #pragma once
 // Fast scans over the text of a table file: the next line break, the first place a text stands,
 // TTextLines, which walks the lines of a text, and TLineSearch, which passes over the lines that
-// lack one of a set of texts. The scans look at sixteen bytes a
-// step where the processor allows it, and never read outside the range they are given.
+// lack one of a set of texts. A NUL byte ends a table's text, so every scan stops at the first
+// one. The scans look at sixteen bytes or more a step where the processor allows it, and never
+// read outside the range they are given.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The first CR or LF in [Start, End), or End when there is none.
+// The first CR, LF or NUL in [Start, End), or End when there is none.
 const char* FindLineBreak(const char* Start, const char* End);
 
-// The start of the first occurrence of Needle (not empty) in [Start, End), or nullptr.
+// The start of the first occurrence of Needle in [Start, End) that lies before the first NUL of
+// the range, or nullptr. Needle is not empty and holds no NUL.
 const char* FindText(const char* Start, const char* End, std::string_view Needle);
 
-// The lines of a text, from a given offset on: a line ends at CR LF, a lone CR or a lone LF, and
-// a break at the very end of the text adds no empty line.
+// The lines of a text, from a given offset on: a line ends at CR LF, a lone CR or a lone LF; a
+// break at the very end of the text adds no empty line; the text ends at its first NUL.
 class TTextLines {
 public:
     TTextLines(std::string_view Text, size_t From)
         : FNext(Text.data() + From)
         , FEnd(Text.data() + Text.size()) {}
 
-    bool AtEnd() const { return FNext == FEnd; }
-    // Where the next line begins, and where the text ends.
+    bool AtEnd() const { return FNext == FEnd || *FNext == '\0'; }
+    // Where the next line begins, and where the text's block ends (a NUL may end it earlier).
     const char* Position() const { return FNext; }
     const char* End() const { return FEnd; }
 
     // Takes the next line, without its break.
     std::string_view Next();
-    // Takes the line that holds Place, which lies at or after Position() and is no line break;
-    // the lines before it are passed over.
+    // Takes the line that holds Place, which lies at or after Position(), before the text's end,
+    // and is no line break; the lines before it are passed over.
     std::string_view LineHolding(const char* Place);
 
 private:
@@ -46,7 +48,7 @@ private:
 // passes over surely lacks one.
 class TLineSearch {
 public:
-    // Texts: at least one, none empty, none holding a CR or LF.
+    // Texts: at least one, none empty, none holding a CR, LF or NUL.
     TLineSearch(TTextLines& Lines, std::vector<std::string> Texts);
 
     // Takes the next line that may hold every text; false when no line left holds them all.

@@ -19,13 +19,10 @@
 
 namespace {
 
-// How much of a file one read takes: small enough that the part just read is still in the
-// processor's cache when it is searched for a NUL byte.
-constexpr size_t ReadStep = 1 << 18;
-
-// Reads a file's text up to its first NUL byte (nothing after it is read) into one block sized to
-// the file, so that a large table needs its file's size in memory once, not the growth steps of an
-// appended string, and no time goes on clearing the block before it is filled.
+// Reads a whole file into one block sized to the file, so that a large table needs its file's
+// size in memory once, not the growth steps of an appended string, and no time goes on clearing
+// the block before it is filled. The text ends at its first NUL; the scans that walk it stop
+// there (TextScan.h).
 bool ReadText(const std::string& FileName, std::unique_ptr<char[]>& Text, size_t& Size) {
     const int handle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
@@ -48,8 +45,7 @@ bool ReadText(const std::string& FileName, std::unique_ptr<char[]>& Text, size_t
         char more[65536];
         const bool inBlock = filled < capacity;
         char* into = inBlock ? block.get() + filled : more;
-        const size_t room = inBlock ? std::min(capacity - filled, ReadStep) : sizeof more;
-        const ssize_t got = read(handle, into, room);
+        const ssize_t got = read(handle, into, inBlock ? capacity - filled : sizeof more);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -67,11 +63,6 @@ bool ReadText(const std::string& FileName, std::unique_ptr<char[]>& Text, size_t
             std::memcpy(larger.get() + filled, more, count);
             block = std::move(larger);
         }
-        const void* nul = std::memchr(block.get() + filled, 0, count);
-        if (nul != nullptr) {
-            filled = static_cast<size_t>(static_cast<const char*>(nul) - block.get());
-            break;
-        }
         filled += count;
     }
     Text = std::move(block);
@@ -84,12 +75,12 @@ bool IsDataLine(std::string_view Line) {
 }
 
 // The texts a line must hold to pass the filter that a search over lines can use: those that
-// hold a line break are left out (no line holds one; leaving a text out only lets more lines be
-// evaluated).
+// hold a line break or a NUL are left out (no line holds one; leaving a text out only lets more
+// lines be evaluated).
 std::vector<std::string> SearchTexts(const TExprFilter& Filter) {
     std::vector<std::string> texts = Filter.RequiredTexts();
     std::erase_if(texts, [](const std::string& Text) {
-        return Text.find_first_of("\r\n") != std::string::npos;
+        return Text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
     });
     return texts;
 }
@@ -131,11 +122,11 @@ void TFilterDataSet::LoadFile(TFileLines& Lines) {
         throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
     }
     const std::string_view text = Lines.Text.View();
-    // Every text of at least one character holds at least one line.
-    if (text.empty()) {
+    TTextLines lines(text, 0);
+    // Every text that does not end at once holds at least one line.
+    if (lines.AtEnd()) {
         throw EDatabaseError("Cannot Open Empty File");
     }
-    TTextLines lines(text, 0);
     FFieldNamesLine = std::string(lines.Next());
     if (FHasDisplayLabels) {
         if (lines.AtEnd()) {

@@ -19,11 +19,14 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -121,9 +124,9 @@ void BM_CursorMoveOnTheSample(benchmark::State& State) {
 }
 
 // Two antennas of type FP (whose wind loads take both tables) with every companion file of
-// 100,000 lines and their lines near the end.
-void BM_CursorMoveOnLargeFiles(benchmark::State& State) {
-    TInstallation install;
+// 100,000 lines and their lines near the end. Gives the companion files one move reads, in the
+// order the lookups read them: pricing, tower, wind loads with and without radome, index.
+std::vector<fs::path> WriteLargeFiles(const TInstallation& install) {
     std::string ants = "Freq|Flange|ID|PSI_MAX|Misc|Size_FT|BegFreq|CURRENT|OldPartNum|PartNum|"
                        "RPE|ETSI_GAIN|FCC74|FCC78|FCC101|ETSI_CLASS|Gain_Low|Gain_Med|Gain_High|"
                        "BW_H|BW_V|X_pol|F_B|VSWR|Return_Loss|Type|Group|Diameter_Ft_M|"
@@ -175,6 +178,25 @@ void BM_CursorMoveOnLargeFiles(benchmark::State& State) {
     WriteText(install.Side("MWFreq.dat"), "Freq\r\n10.700-11.700\r\n");
     WriteText(install.Side("MWAntTypes.dat"), "Type\r\nFP\r\n");
     WriteText(install.Side("MWAntSizes.dat"), "Diameter_FT_M\r\n6 (1.8)\r\n8 (2.4)\r\n");
+    return {install.Shared("M_LOM.dat"), install.Side("Tower.dat"), install.Side("Windload.dat"),
+            install.Side("Windload.dat"), install.Side("FileIndx.txt")};
+}
+
+// How much one move reads, and at what rate it went, so that a result can be set against the
+// machine's own speed of reading (BM_ReadingTheLargeFilesAlone).
+void CountBytesRead(benchmark::State& State, const std::vector<fs::path>& Files) {
+    double bytes = 0;
+    for (const fs::path& file : Files) {
+        bytes += static_cast<double>(fs::file_size(file));
+    }
+    State.counters["read_MB_per_move"] = bytes / (1024.0 * 1024.0);
+    State.counters["read_MB_per_s"] = benchmark::Counter(
+        bytes / (1024.0 * 1024.0), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_CursorMoveOnLargeFiles(benchmark::State& State) {
+    TInstallation install;
+    const std::vector<fs::path> files = WriteLargeFiles(install);
     if (!install.Start()) {
         State.SkipWithError("the catalogue did not start on the large files");
         return;
@@ -187,12 +209,43 @@ void BM_CursorMoveOnLargeFiles(benchmark::State& State) {
             break;
         }
     }
+    CountBytesRead(State, files);
+}
+
+// The floor under the lookups on the large files: reading the same files, whole, into memory
+// and nothing else. The time of a move above this is the engine's own.
+void BM_ReadingTheLargeFilesAlone(benchmark::State& State) {
+    TInstallation install;
+    const std::vector<fs::path> files = WriteLargeFiles(install);
+    for (auto _ : State) {
+        for (const fs::path& file : files) {
+            const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat info {};
+            if (handle < 0 || fstat(handle, &info) != 0) {
+                State.SkipWithError("cannot read a large file");
+                return;
+            }
+            const size_t size = static_cast<size_t>(info.st_size);
+            auto text = std::make_unique_for_overwrite<char[]>(size);
+            size_t filled = 0;
+            for (ssize_t got = 1; got > 0 && filled < size; filled += static_cast<size_t>(got)) {
+                got = read(handle, text.get() + filled, size - filled);
+                if (got < 0) {
+                    got = 0;
+                }
+            }
+            close(handle);
+            benchmark::DoNotOptimize(text.get());
+        }
+    }
+    CountBytesRead(State, files);
 }
 
 } // namespace
 
 BENCHMARK(BM_CursorMoveOnTheSample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CursorMoveOnLargeFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadingTheLargeFilesAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // A registry file of the benchmark's own and no display: nothing of the user's is touched.

@@ -59,14 +59,35 @@ TEST(TextScan, FindTextMissesWhatIsNotThere) {
     EXPECT_EQ(FindText(text.data(), text.data() + text.size(), "QFP8-107"), nullptr);
     EXPECT_EQ(FindText(text.data(), text.data() + 3, "aaaa"), nullptr) << "a range too short";
     EXPECT_EQ(FindText(text.data(), text.data() + text.size(), ""), nullptr);
-    EXPECT_EQ(FindText(text.data(), text.data() + text.size(), std::string_view("a\0", 2)),
-              nullptr);
     for (const std::string needle : {"QF", "8 (2.4)", "0123456789abcdefXYZ"}) {
         for (size_t before = 0; before < 70; ++before) {
             SCOPED_TRACE(needle + " after " + std::to_string(before));
             const std::string cut = std::string(before, 'a') + needle;
             EXPECT_EQ(FindText(cut.data(), cut.data() + cut.size() - 1, needle), nullptr)
                 << "a range that ends inside the needle";
+        }
+    }
+}
+
+// A NUL ends a table's text: a needle after it, or at any place of a step that holds one, does
+// not count, while one before it does.
+TEST(TextScan, FindTextStopsAtTheFirstNul) {
+    for (const std::string needle : {"Y", "QF", "8 (2.4)", "0123456789abcdefXYZ"}) {
+        for (size_t at = 3; at < 70; ++at) {
+            for (size_t nul : {at - 3, at - 1, at, at + needle.size(), at + needle.size() + 5}) {
+                SCOPED_TRACE(needle + " at " + std::to_string(at) + ", NUL at " +
+                             std::to_string(nul));
+                std::string text(80 + needle.size(), '.');
+                text.replace(at, needle.size(), needle);
+                text[nul] = '\0';
+                text += needle;
+                const char* found = FindText(text.data(), text.data() + text.size(), needle);
+                if (nul <= at) {
+                    EXPECT_EQ(found, nullptr);
+                } else {
+                    EXPECT_EQ(found, text.data() + at);
+                }
+            }
         }
     }
 }
@@ -94,6 +115,9 @@ TEST(TextScan, LinesEndAtCrLfLoneCrAndLoneLf) {
     EXPECT_EQ(LinesOf("a\n\rb\r\r\n"), (TTexts{"a", "", "b", ""}));
     EXPECT_EQ(LinesOf("\n"), (TTexts{""}));
     EXPECT_EQ(LinesOf(""), TTexts{});
+    EXPECT_EQ(LinesOf(std::string("a\r\0b\n", 5)), (TTexts{"a"})) << "a NUL ends the text";
+    EXPECT_EQ(LinesOf(std::string("ab\0c\nd", 6)), (TTexts{"ab"}));
+    EXPECT_EQ(LinesOf(std::string("\0a", 2)), TTexts{});
 }
 
 TEST(TextScan, LineHoldingTakesTheWholeLineAndGoesOnAfterIt) {
