@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -25,6 +26,8 @@ constexpr const char* SControlNotFound = "Control %s not found";
 constexpr const char* SModalLeftOpen = "No answer closed the modal window %s";
 // A responder that keeps answering while the close handlers keep refusing gives up here.
 constexpr int kMaxResponderTurns = 100;
+constexpr const char* SDefaultFontName = "MS Sans Serif";
+constexpr int kDefaultFontPixels = 11;
 // How long Update waits for a window just shown to come up on the screen, in milliseconds.
 constexpr int kExposeWait = 1000;
 constexpr int kExposeStep = 10;
@@ -216,6 +219,11 @@ TForm::TForm(TComponent* AOwner, TFormKind Kind)
     } else {
         FWindow = std::make_unique<TFormDialog>(*this);
     }
+    // The class library's window font, which the window's description may replace: the controls
+    // were laid out for text of this size.
+    QFont font(QString::fromLatin1(SDefaultFontName));
+    font.setPixelSize(kDefaultFontPixels);
+    FWindow->setFont(font);
     FFilter = std::make_unique<TFormFilter>(*this, false);
     FKeyFilter = std::make_unique<TFormFilter>(*this, true);
     FWindow->installEventFilter(FFilter.get());
