@@ -12,17 +12,27 @@ TStatusPanels::TStatusPanels(QWidget* Parent)
     auto* layout = new QHBoxLayout(this); // owned by this widget
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addStretch(1);
 }
 
 void TStatusPanels::AddPanel(int Width) {
     auto* panel = new QLabel(this); // owned by this widget
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
-    panel->setFixedWidth(Width);
-    auto* box = static_cast<QHBoxLayout*>(layout());
-    box->insertWidget(Count(), panel);
+    static_cast<QHBoxLayout*>(layout())->addWidget(panel);
     FPanels.push_back(panel);
+    FWidths.push_back(Width);
+    ApplyWidths();
+}
+
+void TStatusPanels::ApplyWidths() {
+    auto* box = static_cast<QHBoxLayout*>(layout());
+    for (size_t i = 0; i < FPanels.size(); ++i) {
+        QLabel* panel = FPanels[i];
+        const bool last = i + 1 == FPanels.size();
+        panel->setMinimumWidth(FWidths[i]);
+        panel->setMaximumWidth(last ? QWIDGETSIZE_MAX : FWidths[i]);
+        box->setStretchFactor(panel, last ? 1 : 0);
+    }
 }
 
 QLabel* TStatusPanels::Panel(int Index) const {
@@ -41,9 +51,12 @@ void TStatusPanels::SetText(int Index, const std::string& Value) {
 }
 
 int TStatusPanels::Width(int Index) const {
-    return Panel(Index)->minimumWidth();
+    Panel(Index);
+    return FWidths[static_cast<size_t>(Index)];
 }
 
 void TStatusPanels::SetWidth(int Index, int Value) {
-    Panel(Index)->setFixedWidth(Value);
+    Panel(Index);
+    FWidths[static_cast<size_t>(Index)] = Value;
+    ApplyWidths();
 }

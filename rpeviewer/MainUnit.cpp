@@ -55,10 +55,11 @@ TSelect::TSelect(TComponent* AOwner)
     , TypeList(NewSortedList())
     , ui(std::make_unique<Ui::TSelect>()) {
     ui->setupUi(MainWindow());
+    // The status bar's one panel, 200 pixels wide; as the last panel it reaches to the right edge.
     FStatusPanel = new QLabel(ui->StatusBar1); // owned by the status bar
     FStatusPanel->setObjectName(QStringLiteral("StatusPanel1"));
-    FStatusPanel->setFixedWidth(200);
-    ui->StatusBar1->addWidget(FStatusPanel);
+    FStatusPanel->setMinimumWidth(200);
+    ui->StatusBar1->addWidget(FStatusPanel, 1);
     // A single fixed border with system menu and minimize box: 530 x 379 below the menu bar.
     QMainWindow* window = MainWindow();
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

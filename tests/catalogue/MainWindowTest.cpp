@@ -388,6 +388,25 @@ TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
     }
 }
 
+TEST_F(MainWindow, ThePricePanelReachesTheRightEdgeSoThePriceShowsWhole) {
+    // The longest price of the catalogue's pricing table.
+    SetSharedTable("M_LOM.dat", "PartNo|Desc|USPrice|Avail_Code|GraphicFile\r\n"
+                                "QFP6-107|6 ft focal plane|12345.00|STOCK|ant_fp\r\n");
+    GoToAntenna("QFP6-107");
+    frmAntCat->Show();
+    frmAntCat->SetWidth(1000);
+    QApplication::processEvents();
+    TStatusPanels* panels = frmAntCat->LOMStatus();
+    const QList<QLabel*> boxes = panels->findChildren<QLabel*>();
+    ASSERT_EQ(boxes.size(), 3);
+    const QLabel* price = boxes[2];
+    EXPECT_EQ(price->text().toStdString(), "$12345.00");
+    EXPECT_EQ(price->geometry().right(), panels->width() - 1);
+    EXPECT_GE(price->width(), price->sizeHint().width());
+    EXPECT_EQ(panels->Width(2), 50);
+    EXPECT_EQ(boxes[0]->width(), 150);
+}
+
 TEST_F(MainWindow, PrintsTheAntennaDataSheetUnderTheHourglass) {
     GoToAntenna("QFP6-107");
     TPrintCapture capture;

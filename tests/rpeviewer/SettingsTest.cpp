@@ -15,6 +15,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -211,9 +214,17 @@ TEST_F(Settings, TheHintShowsTheProgramFilesTimeOfDayAndEveryHintLandsInTheStatu
     EXPECT_EQ(Select->Hint(), "QLX RPE Viewer Created: " + TimeToStr(age));
 
     auto* panel = Select->FindControl<QLabel>("StatusPanel1");
-    EXPECT_EQ(panel->width(), 200);
+    EXPECT_EQ(panel->minimumWidth(), 200);
     Application->SetHint("Select Antenna Model");
     EXPECT_EQ(panel->text().toStdString(), "Select Antenna Model");
+
+    // The one panel reaches to the right edge, so the window's own hint shows whole.
+    Application->SetHint(Select->Hint());
+    QStatusBar* bar = Select->MainWindow()->statusBar();
+    bar->resize(530, bar->sizeHint().height());
+    bar->layout()->activate();
+    EXPECT_GT(panel->width(), 400);
+    EXPECT_GE(panel->width(), panel->sizeHint().width());
 }
 
 } // namespace
