@@ -1,5 +1,6 @@
 #include "catalogue/uFindRecord.h"
 
+#include "catalogue/UpperCaseValidator.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/forms/Dialogs.h"
@@ -7,24 +8,12 @@
 #include "platform/sysutils/CodePage.h"
 #include "ui_uFindRecord.h"
 
-#include <QValidator>
-
 TfrmFindRecord* frmFindRecord = nullptr;
 
 namespace {
 
 // The match modes of cboMatch, in the order of its items.
 enum TMatchMode { mmWholeField = 0, mmStartOfField = 1, mmAnyPartOfField = 2 };
-
-// Turns every letter typed or pasted into a capital.
-class TUpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& Input, int&) const override {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
 
 // Whether a field's text matches the search text under the mode. An empty search text is found
 // in no text, so only a whole, empty field matches it.

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueConsts.h"
 #include "catalogue/CatalogueResources.h"
 #include "catalogue/FilterText.h"
+#include "catalogue/UpperCaseValidator.h"
 #include "catalogue/uDataMod.h"
 #include "components/FSpin.h"
 #include "components/qdDBCombo.h"
@@ -14,23 +15,7 @@
 #include "texttable/uFilterDataSet.h"
 #include "ui_uQuery.h"
 
-#include <QValidator>
-
 TfrmQuery* frmQuery = nullptr;
-
-namespace {
-
-// Turns every letter typed or pasted into a capital.
-class TUpperCaseValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& Input, int&) const override {
-        Input = Input.toUpper();
-        return Acceptable;
-    }
-};
-
-} // namespace
 
 TfrmQuery::TfrmQuery(TComponent* AOwner)
     : TForm(AOwner, fkDialog)

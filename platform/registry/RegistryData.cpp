@@ -115,19 +115,6 @@ std::string FormatValue(const TRegValue& value) {
     return line + HexBytes(data, line.size());
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Reads a hexadecimal number of 1 to MaxDigits digits making up the whole text.
 bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
     if (text.empty() || text.size() > maxDigits) {
@@ -135,7 +122,7 @@ bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
     }
     value = 0;
     for (const char c : text) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             return false;
         }

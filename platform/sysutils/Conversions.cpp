@@ -3,6 +3,7 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FormatSettings.h"
+#include "platform/sysutils/StrUtils.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,19 +16,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 // The decimal digits of a value: value = 0.Digits * 10^Exponent, no trailing zeros; zero has no
@@ -174,8 +162,8 @@ bool TryStrToInt(const std::string& S, int& Value) {
     size_t digits = 0;
     if (i < S.size() && S[i] == '$') {
         ++i;
-        for (; i < S.size() && HexValue(S[i]) >= 0; ++i, ++digits) {
-            magnitude = magnitude * 16 + static_cast<std::uint64_t>(HexValue(S[i]));
+        for (; i < S.size() && HexDigitValue(S[i]) >= 0; ++i, ++digits) {
+            magnitude = magnitude * 16 + static_cast<std::uint64_t>(HexDigitValue(S[i]));
             if (magnitude > 0xFFFFFFFFull) {
                 return false;
             }

@@ -79,3 +79,16 @@ int CompareStr(const std::string& S1, const std::string& S2) {
 std::string IntToStr(long long Value) {
     return std::to_string(Value);
 }
+
+int HexDigitValue(char C) {
+    if (C >= '0' && C <= '9') {
+        return C - '0';
+    }
+    if (C >= 'a' && C <= 'f') {
+        return C - 'a' + 10;
+    }
+    if (C >= 'A' && C <= 'F') {
+        return C - 'A' + 10;
+    }
+    return -1;
+}

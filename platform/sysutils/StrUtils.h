@@ -24,3 +24,6 @@ int CompareStr(const std::string& S1, const std::string& S2);
 
 // The decimal text of a number.
 std::string IntToStr(long long Value);
+
+// The value of a hexadecimal digit (0 to 9, a to f, A to F); -1 for any other character.
+int HexDigitValue(char C);
