@@ -209,7 +209,7 @@ TEST_F(Selection, AnIndexThatCannotBeMadeAsksForAnotherLocationAndListsNothing) 
     Select->ExeDir = Dir.File("missing/");
     Select->LoadIndex();
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"No NSMA data files were found in this directory",
+              (std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat."),
                                         "To recover you must select a valid file location"}));
     EXPECT_EQ(Items(List("ListBox1")), std::vector<std::string>{"   ALL   "});
     EXPECT_EQ(List("ListBox2")->count(), 0);
