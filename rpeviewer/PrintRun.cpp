@@ -297,25 +297,29 @@ std::string TGraphForm::ExportPdfPage(TGIFImage& Gif, bool DataPage,
 void TGraphForm::PrintPages() {
     const bool graph = CheckBox1->isChecked();
     const bool data = CheckBox2->isChecked();
-    if (graph) {
-        const bool full = FFeedOrientation != foNone;
-        Printer()->SetOrientation(full ? poLandscape : poPortrait);
-        TPrintJob job;
-        if (full) {
-            RenderFullGraph(nullptr);
-        } else {
-            RenderHalfGraph(nullptr);
+    try {
+        if (graph) {
+            const bool full = FFeedOrientation != foNone;
+            Printer()->SetOrientation(full ? poLandscape : poPortrait);
+            TPrintJob job;
+            if (full) {
+                RenderFullGraph(nullptr);
+            } else {
+                RenderHalfGraph(nullptr);
+            }
+            job.End();
+            if (data && Pause1->isChecked()) {
+                ShowMessage(SPauseBetweenJobs);
+            }
         }
-        job.End();
-        if (data && Pause1->isChecked()) {
-            ShowMessage(SPauseBetweenJobs);
+        if (data) {
+            Printer()->SetOrientation(poPortrait);
+            TPrintJob job;
+            RenderDataPage(nullptr);
+            job.End();
         }
-    }
-    if (data) {
-        Printer()->SetOrientation(poPortrait);
-        TPrintJob job;
-        RenderDataPage(nullptr);
-        job.End();
+    } catch (const EPrintCancelled&) {
+        // The person cancelled the file a job was to print to: the run ends there.
     }
 }
 

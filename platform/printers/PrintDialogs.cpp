@@ -15,26 +15,46 @@ constexpr const char* SPrintSetup = "Print Setup";
 
 } // namespace
 
-bool TPrintDialog::Execute() {
-    if (TResponder* responder = Responder()) {
-        return responder->PrintDialog(*this);
+std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
+    auto dialog =
+        std::make_unique<QPrintDialog>(Printer()->QtPrinter(), QApplication::activeWindow());
+    if (Setup) {
+        // Printer, file and paper, confirmed with OK; no choice of pages.
+        dialog->setWindowTitle(QString::fromLatin1(SPrintSetup));
+        dialog->setOptions(QAbstractPrintDialog::PrintDialogOptions());
+        for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+            if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
+                ok->setText(QStringLiteral("OK"));
+            }
+        }
     }
-    QPrintDialog dialog(Printer()->QtPrinter(), QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    // The PDF file printer is listed beside the installed printers in both dialogs.
+    dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog;
+}
+
+bool TPrintDialog::Execute() {
+    bool confirmed = false;
+    if (TResponder* responder = Responder()) {
+        confirmed = responder->PrintDialog(*this);
+    } else {
+        confirmed = NewQtPrintDialog(false)->exec() == QDialog::Accepted;
+    }
+    if (confirmed) {
+        Printer()->DialogConfirmed();
+    }
+    return confirmed;
 }
 
 bool TPrinterSetupDialog::Execute() {
+    bool confirmed = false;
     if (TResponder* responder = Responder()) {
-        return responder->PrinterSetupDialog(*this);
+        confirmed = responder->PrinterSetupDialog(*this);
+    } else {
+        confirmed = NewQtPrintDialog(true)->exec() == QDialog::Accepted;
     }
-    // The print dialog without the choice of pages, confirmed with OK: printer, file and paper.
-    QPrintDialog dialog(Printer()->QtPrinter(), QApplication::activeWindow());
-    dialog.setWindowTitle(QString::fromLatin1(SPrintSetup));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
-            ok->setText(QStringLiteral("OK"));
-        }
+    if (confirmed) {
+        Printer()->DialogConfirmed();
     }
-    return dialog.exec() == QDialog::Accepted;
+    return confirmed;
 }

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <cstdlib>
 #include <filesystem>
@@ -237,14 +238,29 @@ TEST_F(PrintJobsTest, CancelledOptionsChangeNothing) {
     EXPECT_TRUE(Shell.Requests().empty());
 }
 
-TEST_F(PrintJobsTest, NoPrinterIsReportedAndTheCursorComesBack) {
+TEST_F(PrintJobsTest, WithoutAPrinterEachJobAsksForItsPdfFile) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed on this machine";
+    }
     Printer()->SetOutputFolder("");
-    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
-    OptionName = "rbGraph";
+    LoadSample("KZB10-64.zpt", "RIGHT");
+    OptionName = "rbBoth";
+    AnswerSaves({OutDir() + "/graph.pdf", OutDir() + "/data.pdf"});
     Run(&TGraphForm::Print4Click);
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(Titles, (std::vector<std::string>{"Print to File", "Print to File"}));
+    const TPdfInfo graph = PdfInfo(OutDir() + "/graph.pdf");
+    EXPECT_EQ(graph.Pages, 1);
+    EXPECT_GT(graph.Width, graph.Height);
+    EXPECT_EQ(PdfInfo(OutDir() + "/data.pdf").Pages, 1);
+    EXPECT_TRUE(Messages().empty());
+
+    // Cancelling the file ends the run without a word.
+    AnswerSaves({""});
+    Run(&TGraphForm::Print4Click);
+    EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(Printer()->Printing());
+    EXPECT_EQ(FolderNames(OutDir()), (std::vector<std::string>{"data.pdf", "graph.pdf"}));
+    EXPECT_TRUE(Shell.Requests().empty());
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
