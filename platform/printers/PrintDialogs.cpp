@@ -13,6 +13,14 @@ namespace {
 
 constexpr const char* SPrintSetup = "Print Setup";
 
+// A confirmed dialog lets a PDF file named in it take the next job.
+bool Confirmed(bool Accepted) {
+    if (Accepted) {
+        Printer()->DialogConfirmed();
+    }
+    return Accepted;
+}
+
 } // namespace
 
 std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
@@ -34,27 +42,13 @@ std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
 }
 
 bool TPrintDialog::Execute() {
-    bool confirmed = false;
-    if (TResponder* responder = Responder()) {
-        confirmed = responder->PrintDialog(*this);
-    } else {
-        confirmed = NewQtPrintDialog(false)->exec() == QDialog::Accepted;
-    }
-    if (confirmed) {
-        Printer()->DialogConfirmed();
-    }
-    return confirmed;
+    TResponder* responder = Responder();
+    return Confirmed(responder != nullptr ? responder->PrintDialog(*this)
+                                          : NewQtPrintDialog(false)->exec() == QDialog::Accepted);
 }
 
 bool TPrinterSetupDialog::Execute() {
-    bool confirmed = false;
-    if (TResponder* responder = Responder()) {
-        confirmed = responder->PrinterSetupDialog(*this);
-    } else {
-        confirmed = NewQtPrintDialog(true)->exec() == QDialog::Accepted;
-    }
-    if (confirmed) {
-        Printer()->DialogConfirmed();
-    }
-    return confirmed;
+    TResponder* responder = Responder();
+    return Confirmed(responder != nullptr ? responder->PrinterSetupDialog(*this)
+                                          : NewQtPrintDialog(true)->exec() == QDialog::Accepted);
 }
