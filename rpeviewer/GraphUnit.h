@@ -27,6 +27,7 @@ class QSlider;
 class QToolBar;
 class TCanvas;
 class TCanvasRecorder;
+class TGIFImage;
 class TImage;
 class TPrint;
 class TSaveDialog;
@@ -283,7 +284,7 @@ private:
     std::string RpeFileStem() const;
     // Exports the page of the run as a PDF file: the picture as the page's temporary GIF, the
     // save dialog, then the converter. Returns the file written, or "".
-    std::string ExportPdfPage(class TGIFImage& Gif, bool DataPage, const std::string& Orientation);
+    std::string ExportPdfPage(TGIFImage& Gif, bool DataPage, const std::string& Orientation);
 
     std::unique_ptr<TExportTempFolder> FPdfFolder;
 
