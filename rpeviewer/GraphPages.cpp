@@ -11,6 +11,7 @@
 #include "platform/sysutils/Rounding.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/PlotLimits.h"
 #include "rpeviewer/PrntUtil.h"
 
 #include <QAction>
@@ -63,24 +64,26 @@ std::string GainLine(const TIndexRecord& Rec) {
 } // namespace
 
 int TGraphForm::FullPlaneX(double Angle) {
-    if (Angle <= -15) {
-        return static_cast<int>(Round(2 * Angle + 360)) + 70;
+    const double a = LimitPlotValue(Angle);
+    if (a <= -15) {
+        return static_cast<int>(Round(2 * a + 360)) + 70;
     }
-    if (Angle <= 15) {
-        return static_cast<int>(Round(10 * Angle + 150)) + 400;
+    if (a <= 15) {
+        return static_cast<int>(Round(10 * a + 150)) + 400;
     }
-    return static_cast<int>(Round(2 * Angle - 30)) + 700;
+    return static_cast<int>(Round(2 * a - 30)) + 700;
 }
 
 int TGraphForm::HalfPlaneX(double Angle) {
-    if (Angle <= 15) {
-        return static_cast<int>(Round(10 * Angle)) + 70;
+    const double a = LimitPlotValue(Angle);
+    if (a <= 15) {
+        return static_cast<int>(Round(10 * a)) + 70;
     }
-    return static_cast<int>(Round(2 * Angle - 30)) + 220;
+    return static_cast<int>(Round(2 * a - 30)) + 220;
 }
 
 int TGraphForm::PlaneY(double Level) {
-    return static_cast<int>(Round(-4 * Level)) + 150;
+    return static_cast<int>(Round(-4 * LimitPlotValue(Level))) + 150;
 }
 
 void TGraphForm::SetPrintPen(TCanvas* Canvas, int N) {

@@ -111,11 +111,14 @@ TGraphForm::TGraphForm(TComponent* AOwner)
     SaveDialog1->SetName("SaveDialog1");
     SaveDialog1->SetFilter(
         "JPG Image File (.jpg)|*.jpg|GIF Image File (.gif)|*.gif|PDF File Format (.pdf)|*.pdf");
+    // An export replaces an existing file only when the person says so.
+    SaveDialog1->SetOptions(ofOverwritePrompt);
     SaveDialog2 = new TSaveDialog(this); // owned by the window
     SaveDialog2->SetName("SaveDialog2");
     SaveDialog2->SetTitle("Export Data");
     SaveDialog2->SetFilter("Text Files (*.txt)|*.txt");
     SaveDialog2->SetDefaultExt("txt");
+    SaveDialog2->SetOptions(ofOverwritePrompt);
 
     // A single fixed border with system menu and minimise button, centred on the screen.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

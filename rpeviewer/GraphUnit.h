@@ -10,6 +10,7 @@
 #include "platform/classes/StringList.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Colors.h"
+#include "rpeviewer/ExportTempFolder.h"
 #include "rpeviewer/IndexRecord.h"
 
 #include <array>
@@ -26,6 +27,7 @@ class QSlider;
 class QToolBar;
 class TCanvas;
 class TCanvasRecorder;
+class TGIFImage;
 class TImage;
 class TPrint;
 class TSaveDialog;
@@ -245,16 +247,24 @@ public:
 
     // --- PDF export through the converter (PdfExport.cpp) ---
 
-    // Writes the one-image HTML page of the graph page or of the data page into the program
-    // folder, naming the page's temporary GIF at Width x Height.
+    // Writes the one-image HTML page of the graph page or of the data page into the export's
+    // private folder, naming the page's temporary GIF at Width x Height.
     void WriteHtmlPage(int Width, int Height, bool DataPage);
     // Runs the converter on the page's HTML page ("portrait" or any other text for landscape),
-    // removes the temporary GIF and HTML page and moves the PDF to BaseName + ".pdf"; true when
-    // the PDF stands there.
+    // its output going to a private folder made for it, removes the temporary GIF and HTML page
+    // and moves the PDF to BaseName + ".pdf"; true when the PDF stands there. An output that
+    // cannot be copied stays where it is.
     bool MakePdf(const std::string& Orientation, const std::string& BaseName, bool DataPage);
     // Moves the converter's output to Target by copy and delete and reports the result; true
-    // when the file stands under Target.
+    // when the file stands under Target. When the copy fails the source stays and the message
+    // names it.
     bool FileRename(const std::string& SourceName, const std::string& TargetName);
+    // The private folder of the PDF export in progress, holding the page's temporary GIF and
+    // HTML page: made inside the program folder when first asked for (EFCreateError when it
+    // cannot be), removed with what it holds when the page's export ends.
+    TExportTempFolder& PdfFolder();
+    // The page's temporary files in that folder.
+    std::string PdfTempName(bool DataPage, const std::string& Extension);
 
     // The page helper every page is drawn through.
     TPrint* PagePrint() const { return FPrint.get(); }
@@ -272,8 +282,11 @@ private:
     void DrawPageLogo(int X, int Y, int W, int H);
     // The record's RPE number as it names files (a "/" or NUL in it becomes "_").
     std::string RpeFileStem() const;
-    // The temporary files of the graph or data page in the program folder.
-    std::string PdfTempName(bool DataPage, const std::string& Extension) const;
+    // Exports the page of the run as a PDF file: the picture as the page's temporary GIF, the
+    // save dialog, then the converter. Returns the file written, or "".
+    std::string ExportPdfPage(TGIFImage& Gif, bool DataPage, const std::string& Orientation);
+
+    std::unique_ptr<TExportTempFolder> FPdfFolder;
 
 public:
     // ===== End of pages, printing and export ==============================================

@@ -3,6 +3,7 @@
 #include "platform/classes/Streams.h"
 #include "platform/sysutils/Conversions.h"
 #include "platform/sysutils/FormatSettings.h"
+#include "platform/sysutils/SafeFile.h"
 #include "platform/sysutils/StrUtils.h"
 
 #include <cmath>
@@ -28,6 +29,10 @@ bool ReadIndexRecord(TStream& Stream, TIndexRecord& Rec) {
 
 void WriteIndexRecord(TStream& Stream, const TIndexRecord& Rec) {
     Stream.WriteBuffer(&Rec, IndexRecordSize);
+}
+
+void WriteIndexRecord(TSafeFileWriter& File, const TIndexRecord& Rec) {
+    File.Write(reinterpret_cast<const char*>(&Rec), IndexRecordSize);
 }
 
 void SplitHeaderLine(std::string& Line, std::string& Value) {

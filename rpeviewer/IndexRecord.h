@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class TSafeFileWriter;
 class TStream;
 
 #pragma pack(push, 1)
@@ -95,6 +96,7 @@ static_assert(std::endian::native == std::endian::little,
 bool ReadIndexRecord(TStream& Stream, TIndexRecord& Rec);
 // Appends all 380 bytes of the record; fails with EWriteError "Stream write error".
 void WriteIndexRecord(TStream& Stream, const TIndexRecord& Rec);
+void WriteIndexRecord(TSafeFileWriter& File, const TIndexRecord& Rec);
 
 // A number of the index as text: Decimals decimals after the user's decimal separator, the exact
 // value rounded half away from zero at the last decimal, at least one digit before the separator,

@@ -28,9 +28,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <utility>
+#include <vector>
 
 TSelect* Select = nullptr;
 
@@ -44,6 +46,26 @@ std::unique_ptr<TStringList> NewSortedList() {
     list->SetSorted(true);
     list->SetDuplicates(TDuplicates::dupIgnore);
     return list;
+}
+
+// Makes a sorted list that ignores duplicates hold Items, as adding them to it one by one in
+// their order would: each distinct text once, the first of texts that compare equal kept. The
+// texts are sorted once beforehand so that every addition lands at the end of the list, where
+// adding them as they come would shift the list for each one that sorts before the others.
+void FillSorted(TStringList& List, std::vector<std::string>& Items) {
+    const bool caseSensitive = List.CaseSensitive();
+    const auto compare = [caseSensitive](const std::string& A, const std::string& B) {
+        return caseSensitive ? CompareStr(A, B) : CompareText(A, B);
+    };
+    std::stable_sort(Items.begin(), Items.end(),
+                     [&](const std::string& A, const std::string& B) { return compare(A, B) < 0; });
+    const auto end =
+        std::unique(Items.begin(), Items.end(),
+                    [&](const std::string& A, const std::string& B) { return compare(A, B) == 0; });
+    List.Clear();
+    for (auto item = Items.begin(); item != end; ++item) {
+        List.Add(*item);
+    }
 }
 
 } // namespace
@@ -227,18 +249,20 @@ void TSelect::LoadIndex() {
             ShowMessage("To recover you must select a valid file location");
         }
     }
-    RangeList->Clear();
-    ModelList->Clear();
-    TypeList->Clear();
-    RangeList->Add(AllRanges);
-    ForEachRecord([this](const TIndexRecord& Rec) {
+    std::vector<std::string> ranges = {AllRanges};
+    std::vector<std::string> models;
+    std::vector<std::string> types;
+    ForEachRecord([&](const TIndexRecord& Rec) {
         // A record without a frequency range is listed under "   ALL   " only.
         if (!Rec.FreqRange.Empty()) {
-            RangeList->Add(Rec.FreqRange);
+            ranges.push_back(Rec.FreqRange);
         }
-        ModelList->Add(Rec.ModNum);
-        TypeList->Add(Rec.Series);
+        models.push_back(Rec.ModNum);
+        types.push_back(Rec.Series);
     });
+    FillSorted(*RangeList, ranges);
+    FillSorted(*ModelList, models);
+    FillSorted(*TypeList, types);
     FillListBox(ui->ListBox1, *RangeList);
     FillListBox(ui->ListBox2, *TypeList);
     FillListBox(ui->ListBox3, *ModelList);
@@ -252,12 +276,16 @@ void TSelect::ListBox1Click() {
     double lo = 0;
     double hi = 0;
     const bool ranged = ChosenRange(lo, hi);
+    std::vector<std::string> types;
+    std::vector<std::string> models;
     ForEachRecord([&](const TIndexRecord& Rec) {
         if (!ranged || (Rec.LowFreq <= lo && Rec.HighFreq >= hi)) {
-            TypeList->Add(Rec.Series);
-            ModelList->Add(Rec.ModNum);
+            types.push_back(Rec.Series);
+            models.push_back(Rec.ModNum);
         }
     });
+    FillSorted(*TypeList, types);
+    FillSorted(*ModelList, models);
     FillListBox(ui->ListBox2, *TypeList);
     FillListBox(ui->ListBox3, *ModelList);
 }
@@ -273,11 +301,13 @@ void TSelect::ListBox2Click() {
     double lo = 0;
     double hi = 0;
     const bool ranged = ChosenRange(lo, hi);
+    std::vector<std::string> models;
     ForEachRecord([&](const TIndexRecord& Rec) {
         if (Rec.Series == series && (!ranged || (Rec.LowFreq <= lo && Rec.HighFreq >= hi))) {
-            ModelList->Add(Rec.ModNum);
+            models.push_back(Rec.ModNum);
         }
     });
+    FillSorted(*ModelList, models);
     FillListBox(ui->ListBox3, *ModelList);
 }
 

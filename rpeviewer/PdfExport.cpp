@@ -1,7 +1,8 @@
-// The PDF export: the page drawn by the run stands as a temporary GIF in the program folder; a
-// one-image HTML page is written beside it, the converter htmldoc from the shared tools folder
-// turns that page into a PDF with fixed options, the temporary files are removed and the PDF is
-// moved to the name the person chose.
+// The PDF export: the page drawn by the run stands as a temporary GIF in a private folder of the
+// export inside the program folder; a one-image HTML page is written beside it, the converter
+// htmldoc from the shared tools folder turns that page into a PDF with fixed options, written
+// into a private folder of its own, the temporary files are removed and the PDF is moved to the
+// name the person chose.
 
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
@@ -60,32 +61,39 @@ std::string HtmlAttribute(const std::string& Text) {
 
 } // namespace
 
-std::string TGraphForm::PdfTempName(bool DataPage, const std::string& Extension) const {
-    return Select->ExeDir + RpeFileStem() + (DataPage ? "dat" : "") + Extension;
+TExportTempFolder& TGraphForm::PdfFolder() {
+    if (!FPdfFolder) {
+        FPdfFolder = std::make_unique<TExportTempFolder>(Select->ExeDir);
+    }
+    return *FPdfFolder;
+}
+
+std::string TGraphForm::PdfTempName(bool DataPage, const std::string& Extension) {
+    return PdfFolder().File(RpeFileStem() + (DataPage ? "dat" : "") + Extension);
 }
 
 void TGraphForm::WriteHtmlPage(int Width, int Height, bool DataPage) {
-    const std::string image = PdfTempName(DataPage, ".gif");
-    const std::vector<std::string> lines = {
-        "<html>",
-        "<head>",
-        "  <title>Untitled</title>",
-        "</head>",
-        "",
-        "",
-        "<body bgcolor=\"white\">",
-        "<center>",
-        "<img src=\"" + HtmlAttribute(image) + "\" width=" + IntToStr(Width) +
-            " height=" + IntToStr(Height) + " border=0 alt=\"image\">",
-        "</center>",
-        "</body>",
-        "</html>",
-    };
-    std::string page;
-    for (const std::string& line : lines) {
-        page += line + "\r\n";
-    }
     try {
+        const std::string image = PdfTempName(DataPage, ".gif");
+        const std::vector<std::string> lines = {
+            "<html>",
+            "<head>",
+            "  <title>Untitled</title>",
+            "</head>",
+            "",
+            "",
+            "<body bgcolor=\"white\">",
+            "<center>",
+            "<img src=\"" + HtmlAttribute(image) + "\" width=" + IntToStr(Width) +
+                " height=" + IntToStr(Height) + " border=0 alt=\"image\">",
+            "</center>",
+            "</body>",
+            "</html>",
+        };
+        std::string page;
+        for (const std::string& line : lines) {
+            page += line + "\r\n";
+        }
         SafeWriteFile(PdfTempName(DataPage, ".html"), page);
     } catch (const EFCreateError&) {
         MessageDlg(SNoHtmlFile, mtError, mbOK);
@@ -94,8 +102,12 @@ void TGraphForm::WriteHtmlPage(int Width, int Height, bool DataPage) {
 
 bool TGraphForm::MakePdf(const std::string& Orientation, const std::string& BaseName,
                          bool DataPage) {
-    const std::string output = PdfTempName(DataPage, ".pdf");
+    const std::string image = PdfTempName(DataPage, ".gif");
     const std::string html = PdfTempName(DataPage, ".html");
+    // Made only now, after the person chose the name, so that no choice of theirs can name the
+    // converter's output.
+    TExportTempFolder outputFolder(Select->ExeDir);
+    const std::string output = outputFolder.File(RpeFileStem() + (DataPage ? "dat" : "") + ".pdf");
     const std::string target = BaseName + ".pdf";
 
     const bool portrait = DataPage || Orientation == "portrait";
@@ -107,10 +119,6 @@ bool TGraphForm::MakePdf(const std::string& Orientation, const std::string& Base
     argv.push_back(output);
     argv.push_back(html);
 
-    // An output left by an earlier export must not pass for this one's.
-    if (Trim(output) != Trim(target)) {
-        DeleteFile(output);
-    }
     switch (RunConverter(argv, ConverterTimeoutMs)) {
     case TConverterResult::Ended:
         break;
@@ -122,9 +130,13 @@ bool TGraphForm::MakePdf(const std::string& Orientation, const std::string& Base
         MessageDlg(SNoPdfFile, mtError, mbOK);
         break;
     }
-    DeleteFile(PdfTempName(DataPage, ".gif"));
+    DeleteFile(image);
     DeleteFile(html);
-    return FileRename(output, target);
+    const bool created = FileRename(output, target);
+    if (!created && FileExists(output)) {
+        outputFolder.Keep(output); // the message named it
+    }
+    return created;
 }
 
 bool TGraphForm::FileRename(const std::string& SourceName, const std::string& TargetName) {
@@ -139,10 +151,9 @@ bool TGraphForm::FileRename(const std::string& SourceName, const std::string& Ta
         ShowMessage("Creating " + target + " failed");
         return false;
     }
-    const bool copied = CopyFile(source, target, false);
-    // The converter's output is a temporary file: it goes whether or not it could be copied.
-    DeleteFile(source);
-    if (copied) {
+    // The output goes only once its copy stands under the target name.
+    if (CopyFile(source, target, false)) {
+        DeleteFile(source);
         ShowMessage(target + " successfully created.");
         return true;
     }

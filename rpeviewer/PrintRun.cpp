@@ -12,7 +12,6 @@
 #include "platform/graphics/GIFImage.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/printers/Printers.h"
-#include "platform/shell/FileOps.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/sysutils/FileUtils.h"
 #include "rpeviewer/ExportDataForm.h"
@@ -27,7 +26,6 @@
 #include <QRadioButton>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -57,21 +55,18 @@ std::unique_ptr<TBitmap> NewPicture(int Width, int Height) {
     return picture;
 }
 
-// Removes the temporary files of a PDF export when it leaves them, however it ends.
-class TTempFiles {
+// Removes the private folder of a PDF page's export with what it holds when that export ends,
+// however it ends.
+class TPdfFolderRelease {
 public:
-    explicit TTempFiles(std::vector<std::string> Names)
-        : FNames(std::move(Names)) {}
-    ~TTempFiles() {
-        for (const std::string& name : FNames) {
-            DeleteFile(name);
-        }
-    }
-    TTempFiles(const TTempFiles&) = delete;
-    TTempFiles& operator=(const TTempFiles&) = delete;
+    explicit TPdfFolderRelease(std::unique_ptr<TExportTempFolder>& Folder)
+        : FFolder(Folder) {}
+    ~TPdfFolderRelease() { FFolder.reset(); }
+    TPdfFolderRelease(const TPdfFolderRelease&) = delete;
+    TPdfFolderRelease& operator=(const TPdfFolderRelease&) = delete;
 
 private:
-    std::vector<std::string> FNames;
+    std::unique_ptr<TExportTempFolder>& FFolder;
 };
 
 // A print job that is aborted when the drawing fails, so that no half page goes out.
@@ -242,11 +237,7 @@ std::string TGraphForm::ExportPages() {
     }
 
     if (CheckBox1->isChecked() && (FMakeGif || FMakePdf)) {
-        std::unique_ptr<TTempFiles> temps;
-        if (FMakePdf) {
-            temps = std::make_unique<TTempFiles>(
-                std::vector<std::string>{PdfTempName(false, ".gif"), PdfTempName(false, ".html")});
-        }
+        const TPdfFolderRelease release(FPdfFolder);
         TGIFImage gif;
         {
             auto picture = newGraphPicture();
@@ -254,14 +245,9 @@ std::string TGraphForm::ExportPages() {
             gif.Assign(*picture);
         }
         if (FMakePdf) {
-            gif.SaveToFile(PdfTempName(false, ".gif"));
-            SaveDialog1->SetFileName(Select->PDFfiles + "/" + rpe + ".pdf");
-            SaveDialog1->SetFilterIndex(PdfFilter);
-            if (SaveDialog1->Execute()) {
-                const std::string base = PdfBaseName(SaveDialog1->FileName());
-                if (MakePdf(full ? "landscape" : "portrait", base, false)) {
-                    saved = base + ".pdf";
-                }
+            const std::string pdf = ExportPdfPage(gif, false, full ? "landscape" : "portrait");
+            if (!pdf.empty()) {
+                saved = pdf;
             }
         } else {
             SaveDialog1->SetFileName(Select->GIFfiles + "/" + rpe + ".gif");
@@ -274,48 +260,66 @@ std::string TGraphForm::ExportPages() {
     }
 
     if (CheckBox2->isChecked() && FMakePdf) {
-        TTempFiles temps({PdfTempName(true, ".gif"), PdfTempName(true, ".html")});
+        const TPdfFolderRelease release(FPdfFolder);
         TGIFImage gif;
         {
             auto picture = NewPicture(DataPixelsX, DataPixelsY);
             RenderDataPage(picture.get());
             gif.Assign(*picture);
         }
-        gif.SaveToFile(PdfTempName(true, ".gif"));
-        SaveDialog1->SetFileName(Select->PDFfiles + "/" + rpe + "dat.pdf");
-        SaveDialog1->SetFilterIndex(PdfFilter);
-        if (SaveDialog1->Execute()) {
-            const std::string base = PdfBaseName(SaveDialog1->FileName());
-            if (MakePdf("portrait", base, true)) {
-                saved = base + ".pdf";
-            }
+        const std::string pdf = ExportPdfPage(gif, true, "portrait");
+        if (!pdf.empty()) {
+            saved = pdf;
         }
     }
     return saved;
 }
 
+std::string TGraphForm::ExportPdfPage(TGIFImage& Gif, bool DataPage,
+                                      const std::string& Orientation) {
+    Gif.SaveToFile(PdfTempName(DataPage, ".gif"));
+    SaveDialog1->SetFileName(Select->PDFfiles + "/" + RpeFileStem() + (DataPage ? "dat" : "") +
+                             ".pdf");
+    SaveDialog1->SetFilterIndex(PdfFilter);
+    while (SaveDialog1->Execute()) {
+        const std::string base = PdfBaseName(SaveDialog1->FileName());
+        const std::string pdf = base + ".pdf";
+        // The dialog asked about the name chosen; a PDF that lands under another name (its
+        // extension replaced or added) asks about that one.
+        if (pdf != SaveDialog1->FileName() && !ConfirmReplace(pdf)) {
+            continue;
+        }
+        return MakePdf(Orientation, base, DataPage) ? pdf : std::string();
+    }
+    return {};
+}
+
 void TGraphForm::PrintPages() {
     const bool graph = CheckBox1->isChecked();
     const bool data = CheckBox2->isChecked();
-    if (graph) {
-        const bool full = FFeedOrientation != foNone;
-        Printer()->SetOrientation(full ? poLandscape : poPortrait);
-        TPrintJob job;
-        if (full) {
-            RenderFullGraph(nullptr);
-        } else {
-            RenderHalfGraph(nullptr);
+    try {
+        if (graph) {
+            const bool full = FFeedOrientation != foNone;
+            Printer()->SetOrientation(full ? poLandscape : poPortrait);
+            TPrintJob job;
+            if (full) {
+                RenderFullGraph(nullptr);
+            } else {
+                RenderHalfGraph(nullptr);
+            }
+            job.End();
+            if (data && Pause1->isChecked()) {
+                ShowMessage(SPauseBetweenJobs);
+            }
         }
-        job.End();
-        if (data && Pause1->isChecked()) {
-            ShowMessage(SPauseBetweenJobs);
+        if (data) {
+            Printer()->SetOrientation(poPortrait);
+            TPrintJob job;
+            RenderDataPage(nullptr);
+            job.End();
         }
-    }
-    if (data) {
-        Printer()->SetOrientation(poPortrait);
-        TPrintJob job;
-        RenderDataPage(nullptr);
-        job.End();
+    } catch (const EPrintCancelled&) {
+        // The person cancelled the file a job was to print to: the run ends there.
     }
 }
 

@@ -1,12 +1,13 @@
 #include "rpeviewer/RefreshForm.h"
 
-#include "platform/classes/Streams.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "platform/sysutils/Conversions.h"
+#include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileSearch.h"
 #include "platform/sysutils/FormatSettings.h"
+#include "platform/sysutils/SafeFile.h"
 #include "platform/sysutils/StrUtils.h"
 #include "platform/sysutils/TextFile.h"
 #include "rpeviewer/IndexFileForm.h"
@@ -17,12 +18,14 @@
 #include <QPushButton>
 #include <array>
 #include <exception>
+#include <sys/stat.h>
 
 TRefreshForm* RefreshForm = nullptr;
 
 namespace {
 
 constexpr const char* SNoDataFiles = "No NSMA data files were found in this directory";
+constexpr const char* SNoPoints = "the file ends before its NUPOIN line";
 
 constexpr std::array<const char*, 13> MonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
@@ -50,6 +53,13 @@ double Gigahertz(const std::string& Value) {
 
 bool IsDigit(char C) {
     return C >= '0' && C <= '9';
+}
+
+// A regular file, after following a symbolic link: a folder, a pipe or a device named like a
+// pattern file is passed over as a hidden file is.
+bool IsRegularFile(const std::string& Path) {
+    struct stat info {};
+    return stat(Path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 // Ends the folder search however the rebuild ends.
@@ -90,46 +100,62 @@ void TRefreshForm::Button3Click() {
 
 void TRefreshForm::RebuildIndex() {
     const TCursorGuard hourglass(crHourGlass);
+    FLeftOut = TLeftOutFiles();
+    int patternFiles = 0;
     try {
-        Select->IndexStream =
-            std::make_unique<TFileStream>(Select->ExeDir + "FileIndx.dat", fmCreate);
+        // Written beside the old index, which a reader keeps seeing until the new one is whole.
+        FIndexFile = std::make_unique<TSafeFileWriter>(Select->ExeDir + "FileIndx.dat");
         SearchDir = Select->SourceDir + "/";
         FileMask = "*.zpt";
         TSearchRec F;
-        if (FindFirst(SearchDir + FileMask, faAnyFile, F) != 0) {
-            Select->IndexStream.reset();
-            ShowMessage(SNoDataFiles);
-            return;
-        }
-        {
+        if (FindFirst(SearchDir + FileMask, faAnyFile, F) == 0) {
             const TSearchGuard search(F);
             do {
-                if ((F.Attr & (faHidden | faSysFile | faVolumeID)) != 0) {
+                if ((F.Attr & (faHidden | faSysFile | faVolumeID)) != 0 ||
+                    !IsRegularFile(SearchDir + F.Name)) {
                     continue;
                 }
+                ++patternFiles;
                 IndexRec.Clear();
                 IndexRec.FileName = F.Name;
                 IndexDataFile(F.Name);
             } while (FindNext(F) == 0);
         }
-        Select->IndexStream.reset();
+        FIndexFile->Commit();
+        FIndexFile.reset();
+        if (patternFiles == 0) {
+            ShowMessage(SNoDataFiles);
+            return;
+        }
+        if (!FLeftOut.Empty()) {
+            ShowMessage(FLeftOut.Notice());
+        }
         IndexFileForm->ShowIndex();
         if (Visible()) {
             Close();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& E) {
         DataFile.reset();
-        Select->IndexStream.reset();
-        ShowMessage(SNoDataFiles);
+        FIndexFile.reset(); // the old index stays
+        Application->ShowException(E);
     }
 }
 
 void TRefreshForm::IndexDataFile(const std::string& Name) {
-    DataFile = std::make_unique<TTextFileReader>(SearchDir + Name);
-    const bool complete = ParseHeader(DataFile->ReadLn());
-    DataFile.reset();
+    bool complete = false;
+    try {
+        DataFile = std::make_unique<TTextFileReader>(SearchDir + Name);
+        complete = ParseHeader(DataFile->ReadLn());
+        DataFile.reset();
+        if (!complete) {
+            FLeftOut.Add(Name, SNoPoints);
+        }
+    } catch (const Exception& E) {
+        DataFile.reset();
+        FLeftOut.Add(Name, E.Message());
+    }
     if (complete) {
-        WriteIndexRecord(*Select->IndexStream, IndexRec);
+        WriteIndexRecord(*FIndexFile, IndexRec);
     }
 }
 

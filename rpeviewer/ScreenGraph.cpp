@@ -10,6 +10,7 @@
 #include "platform/sysutils/Rounding.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/PlotLimits.h"
 
 #include <QSlider>
 #include <algorithm>
@@ -31,11 +32,6 @@ constexpr int kHalfSource = 480;
 constexpr int kExpandedLeft = 330;
 constexpr int kExpandedRight = 630;
 constexpr int kArrowY = 368;
-
-// Values far beyond the picture are drawn as far off it but within what the canvas handles.
-double Limit(double Value) {
-    return std::clamp(Value, -100000.0, 100000.0);
-}
 
 int R(double Value) {
     return static_cast<int>(Round(Value));
@@ -64,7 +60,7 @@ void Arrow(TCanvas* Canvas, int TipX, int Back, int ShaftEnd) {
 } // namespace
 
 int TGraphForm::ScreenX(double Angle) {
-    const double a = Limit(Angle);
+    const double a = LimitPlotValue(Angle);
     if (a <= -15) {
         return R(2 * a + 360);
     }
@@ -75,7 +71,7 @@ int TGraphForm::ScreenX(double Angle) {
 }
 
 int TGraphForm::ScreenY(double Level) {
-    return R(-4 * Limit(Level));
+    return R(-4 * LimitPlotValue(Level));
 }
 
 TCanvas* TGraphForm::ScreenCanvas() {

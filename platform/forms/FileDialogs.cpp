@@ -48,6 +48,12 @@ QStringList NameFilters(const std::string& Filter) {
 
 } // namespace
 
+bool ConfirmReplace(const std::string& FileName) {
+    return !FileExists(FileName) ||
+           ShowMessageBox(mtWarning, SConfirmSaveAs, Format(SReplaceFile, FileName.c_str()),
+                          mbYes | mbNo) == mrYes;
+}
+
 void TFileDialog::AddDefaultExt() {
     std::string ext = FDefaultExt;
     while (!ext.empty() && ext.front() == '.') {
@@ -75,11 +81,8 @@ bool TFileDialog::Execute() {
             return false;
         }
         AddDefaultExt();
-        if (FSave && FOptions.Contains(ofOverwritePrompt) && FileExists(FFileName)) {
-            if (ShowMessageBox(mtWarning, SConfirmSaveAs, Format(SReplaceFile, FFileName.c_str()),
-                               mbYes | mbNo) != mrYes) {
-                continue;
-            }
+        if (FSave && FOptions.Contains(ofOverwritePrompt) && !ConfirmReplace(FFileName)) {
+            continue;
         }
         if (!FSave && FOptions.Contains(ofFileMustExist) && !FileExists(FFileName)) {
             ShowMessageBox(mtWarning, FTitle.empty() ? SOpen : FTitle,

@@ -80,6 +80,10 @@ public:
         : TFileDialog(AOwner, false) {}
 };
 
+// Asks, as a save dialog with ofOverwritePrompt does, whether an existing file may be replaced:
+// true when there is no such file or the person answers Yes.
+bool ConfirmReplace(const std::string& FileName);
+
 class TSaveDialog : public TFileDialog {
 public:
     explicit TSaveDialog(TComponent* AOwner)

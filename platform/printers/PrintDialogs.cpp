@@ -13,28 +13,42 @@ namespace {
 
 constexpr const char* SPrintSetup = "Print Setup";
 
+// A confirmed dialog lets a PDF file named in it take the next job.
+bool Confirmed(bool Accepted) {
+    if (Accepted) {
+        Printer()->DialogConfirmed();
+    }
+    return Accepted;
+}
+
 } // namespace
 
-bool TPrintDialog::Execute() {
-    if (TResponder* responder = Responder()) {
-        return responder->PrintDialog(*this);
+std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
+    auto dialog =
+        std::make_unique<QPrintDialog>(Printer()->QtPrinter(), QApplication::activeWindow());
+    if (Setup) {
+        // Printer, file and paper, confirmed with OK; no choice of pages.
+        dialog->setWindowTitle(QString::fromLatin1(SPrintSetup));
+        dialog->setOptions(QAbstractPrintDialog::PrintDialogOptions());
+        for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+            if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
+                ok->setText(QStringLiteral("OK"));
+            }
+        }
     }
-    QPrintDialog dialog(Printer()->QtPrinter(), QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    // The PDF file printer is listed beside the installed printers in both dialogs.
+    dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog;
+}
+
+bool TPrintDialog::Execute() {
+    TResponder* responder = Responder();
+    return Confirmed(responder != nullptr ? responder->PrintDialog(*this)
+                                          : NewQtPrintDialog(false)->exec() == QDialog::Accepted);
 }
 
 bool TPrinterSetupDialog::Execute() {
-    if (TResponder* responder = Responder()) {
-        return responder->PrinterSetupDialog(*this);
-    }
-    // The print dialog without the choice of pages, confirmed with OK: printer, file and paper.
-    QPrintDialog dialog(Printer()->QtPrinter(), QApplication::activeWindow());
-    dialog.setWindowTitle(QString::fromLatin1(SPrintSetup));
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
-            ok->setText(QStringLiteral("OK"));
-        }
-    }
-    return dialog.exec() == QDialog::Accepted;
+    TResponder* responder = Responder();
+    return Confirmed(responder != nullptr ? responder->PrinterSetupDialog(*this)
+                                          : NewQtPrintDialog(true)->exec() == QDialog::Accepted);
 }

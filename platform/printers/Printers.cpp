@@ -1,8 +1,8 @@
 #include "platform/printers/Printers.h"
 
+#include "platform/forms/FileDialogs.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/Consts.h"
-#include "platform/sysutils/Exceptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +20,9 @@ constexpr const char* SNoDefaultPrinter = "There is no default printer currently
 constexpr const char* SCannotStartJob = "The print job cannot be started on %s";
 constexpr const char* SCannotNewPage = "The printer cannot start a new page";
 constexpr const char* SCannotEndJob = "The print job on %s cannot be finished";
+constexpr const char* SPrintCancelled = "Printing was cancelled";
+constexpr const char* SPrintToFile = "Print to File";
+constexpr const char* SPdfFilter = "PDF File (*.pdf)|*.pdf";
 
 // The resolution of PDF output, that of a common office printer.
 constexpr int kPdfResolution = 600;
@@ -137,16 +140,33 @@ void TPrinter::SetOutputFolder(const std::string& Folder) {
     }
 }
 
+void TPrinter::AskForFile() {
+    TSaveDialog dialog(nullptr);
+    dialog.SetTitle(SPrintToFile);
+    dialog.SetFilter(SPdfFilter);
+    dialog.SetDefaultExt("pdf");
+    dialog.SetOptions(ofOverwritePrompt);
+    dialog.SetFileName(QFile::encodeName(FPrinter->outputFileName()).toStdString());
+    if (!dialog.Execute()) {
+        throw EPrintCancelled(SPrintCancelled);
+    }
+    FPrinter->setOutputFileName(PathToQt(dialog.FileName()));
+}
+
 void TPrinter::PrepareOutput() {
     FJobFile.clear();
+    const bool fromDialog = FFileFromDialog;
+    FFileFromDialog = false;
     if (!FOutputFolder.empty()) {
         FJobFile = FOutputFolder + "/job-" + std::to_string(FJobFiles.size() + 1) + ".pdf";
         FPrinter->setOutputFileName(PathToQt(FJobFile));
-    } else if (FPrinter->outputFormat() == QPrinter::PdfFormat &&
-               !FPrinter->outputFileName().isEmpty()) {
+    } else if (FPrinter->outputFormat() == QPrinter::PdfFormat) {
+        // The PDF file printer: each job writes a file of its own.
+        if (!fromDialog || FPrinter->outputFileName().isEmpty()) {
+            AskForFile();
+        }
         FJobFile = QFile::encodeName(FPrinter->outputFileName()).toStdString();
-    } else if (FPrinter->outputFormat() == QPrinter::PdfFormat ||
-               FPrinter->printerName().isEmpty()) {
+    } else if (FPrinter->printerName().isEmpty()) {
         throw EPrinter(SNoDefaultPrinter);
     }
     if (!FJobFile.empty()) {

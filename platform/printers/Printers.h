@@ -4,14 +4,23 @@
 // starts the next page. The print dialog and the printer set-up dialog choose the printer and the
 // paper, which stay chosen for the jobs that follow.
 //
-// Jobs go to the chosen printer, or to a PDF file when "print to file" was chosen in the dialog.
-// With no printer installed and no file chosen, BeginDoc fails with EPrinter "There is no default
-// printer currently selected". For tests the printer can write each job to a PDF file of its own
-// (SetOutputFolder).
+// Jobs go to the chosen printer, or to a PDF file through the PDF file printer that Qt offers
+// beside the installed printers; with no printer installed that one is the default. A PDF file
+// named in a confirmed print or printer set-up dialog takes the next job; any other job to the
+// PDF file printer asks for its file in a save dialog, so that each job writes a file of its
+// own. For tests the printer can write each job to a PDF file of its own (SetOutputFolder).
+
+#include "platform/sysutils/Exceptions.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The person cancelled the choice of the file a job was to print to; the job did not start.
+class EPrintCancelled : public EPrinter {
+public:
+    using EPrinter::EPrinter;
+};
 
 class QPainter;
 class QPrinter;
@@ -49,7 +58,9 @@ public:
     void SetTitle(const std::string& Value) { FTitle = Value; }
 
     // Fails with EPrinter "Printing in progress" while a job runs, and with EPrinter when the
-    // job cannot start (no printer, a PDF file that cannot be made).
+    // job cannot start (no printer, a PDF file that cannot be made). On the PDF file printer,
+    // unless a dialog named the file for this job, it asks for the file first ("Print to File");
+    // cancelling that fails with EPrintCancelled.
     void BeginDoc();
     void NewPage();
     void EndDoc();
@@ -64,6 +75,8 @@ public:
 
     // The Qt printer behind this object, for the dialogs.
     QPrinter* QtPrinter() const { return FPrinter.get(); }
+    // A print or printer set-up dialog was confirmed: a PDF file named there takes the next job.
+    void DialogConfirmed() { FFileFromDialog = true; }
 
 private:
     class TPrinterCanvas;
@@ -71,6 +84,8 @@ private:
 
     void CheckPrinting() const;
     void PrepareOutput();
+    // Asks for the PDF file of the next job; EPrintCancelled when the person cancels.
+    void AskForFile();
     void ResetCanvas();
 
     std::unique_ptr<QPrinter> FPrinter;
@@ -78,6 +93,7 @@ private:
     std::unique_ptr<TPrinterCanvas> FCanvas;
     bool FPrinting = false;
     bool FAborted = false;
+    bool FFileFromDialog = false;
     int FPageNumber = 0;
     std::string FTitle;
     std::string FOutputFolder;

@@ -37,16 +37,18 @@ TTextFileReader::TTextFileReader(const std::string& FileName) {
     if (FileName.empty()) {
         throw OpenError(ENOENT);
     }
-    FHandle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: opening a pipe would otherwise block until something writes to it.
+    FHandle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (FHandle < 0) {
         throw OpenError(errno);
     }
     struct stat info {};
-    if (fstat(FHandle, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (fstat(FHandle, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(FHandle);
         FHandle = -1;
         throw OpenError(EISDIR);
     }
+    fcntl(FHandle, F_SETFL, fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
 }
 
 TTextFileReader::~TTextFileReader() {
@@ -89,11 +91,17 @@ std::string TTextFileReader::ReadLn() {
             return line;
         }
         ++FPosition;
+        if (c == '\n') {
+            return line;
+        }
         if (c == '\r') {
             if (Peek() == '\n') {
                 ++FPosition;
             }
             return line;
+        }
+        if (line.size() == MaxTextLineLength) {
+            throw EInOutError(SLineTooLong);
         }
         line += static_cast<char>(c);
     }

@@ -63,8 +63,19 @@ TEST(GraphPageMapping, AnglesAndLevelsLandWhereThePlotPutsThem) {
         int Full;
         int Half;
     } const angles[] = {
-        {-180, 70, 0}, {-15, 400, 0},  {-14.75, 402, 0}, {0, 550, 70},     {0.25, 552, 72},
-        {5, 600, 120}, {15, 700, 220}, {20, 710, 230},   {180, 1030, 550}, {190, 1050, 570},
+        {-180, 70, 0},
+        {-15, 400, 0},
+        {-14.75, 402, 0},
+        {0, 550, 70},
+        {0.25, 552, 72},
+        {5, 600, 120},
+        {15, 700, 220},
+        {20, 710, 230},
+        {180, 1030, 550},
+        {190, 1050, 570},
+        // Values the reader accepts far beyond any plot are limited as on the screen graph.
+        {1073741800.0, 200670, 200190},
+        {-1073741800.0, -199570, 0},
     };
     for (const auto& a : angles) {
         EXPECT_EQ(TGraphForm::FullPlaneX(a.Angle), a.Full) << a.Angle;
@@ -75,7 +86,8 @@ TEST(GraphPageMapping, AnglesAndLevelsLandWhereThePlotPutsThem) {
     struct {
         double Level;
         int Y;
-    } const levels[] = {{0, 150}, {-100, 550}, {-0.125, 150}, {-0.375, 152}, {5, 130}, {-110, 590}};
+    } const levels[] = {{0, 150}, {-100, 550}, {-0.125, 150},          {-0.375, 152},
+                        {5, 130}, {-110, 590}, {-536870900.0, 400150}, {536870900.0, -399850}};
     for (const auto& l : levels) {
         EXPECT_EQ(TGraphForm::PlaneY(l.Level), l.Y) << l.Level;
     }

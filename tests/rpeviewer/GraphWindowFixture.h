@@ -1,8 +1,8 @@
 #pragma once
 // The graph window as the viewer sets it up: a selection window (the data folder, the registry
-// key), the graph window and the legend window as the run's instances, and a data folder of the
-// test's own for pattern files. Load() opens a pattern as the selection window does and goes back
-// to the selection through the window's Selection command.
+// key), the graph window and the legend window as the run's instances, a data folder of the
+// test's own for pattern files and a registry file of its own. Load() opens a pattern as the
+// selection window does and goes back to the selection through the window's Selection command.
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -10,6 +10,7 @@
 #include "rpeviewer/IndexRecord.h"
 #include "rpeviewer/LegendU.h"
 #include "rpeviewer/MainUnit.h"
+#include "tests/rpeviewer/OwnRegistry.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -89,6 +90,7 @@ protected:
     TempDir Data;
 
 private:
+    TOwnRegistry FRegistry{Data};
     std::unique_ptr<TSelect> FSelect;
     std::unique_ptr<TGraphForm> FGraph;
     std::unique_ptr<TLegend> FLegend;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -135,10 +136,10 @@ TEST_F(PatternReader, FollowsTheBlockAndLineRules) {
              PatternLines({"POLARI:,V/H", "NUPOIN:,1", "1,-1,", "END:,"}),
          {0, 1, 0, 0},
          {"", "V/V", "H/V", ""}},
-        {"a line feed alone does not end a line",
-         "POLARI:,V/V\r\nNUPOIN:,1\r\n1,-1,\nPOLARI:,H/V\r\nEND:,\r\n",
-         {0, 1, 0, 0},
-         {"", "V/V", "", ""}},
+        {"a line feed alone ends a line, as a carriage return alone does",
+         "POLARI:,V/V\nNUPOIN:,1\n1,-1,\nPOLARI:,H/V\r\nNUPOIN:,1\r1,-1,\rEND:,\n",
+         {0, 1, 1, 0},
+         {"", "V/V", "H/V", ""}},
         {"keywords are exact",
          PatternLines({"POLARI :,V/V", "polari:,H/V", "POLARI:,V/H", "E:,"}),
          {0, 0, 0, 0},
@@ -173,6 +174,8 @@ TEST_F(PatternReader, AFileThatCannotBeReadToItsEndStopsTheLoad) {
         {"an empty NUPOIN", PatternLines({"NUPOIN:,", "E:,"}), "'' is not a valid integer value"},
         {"a hexadecimal NUPOIN", PatternLines({"NUPOIN:,$2", "1,1,", "2,2,", "E:,"}),
          "'$2' is not a valid integer value"},
+        {"a line beyond any sane length",
+         PatternLines({"POLARI:,H/H", std::string(70000, 'x'), "E:,"}), "Line too long"},
     };
     const int openFiles = OpenFiles();
     for (const TCase& c : cases) {
@@ -217,6 +220,21 @@ TEST_F(PatternReader, AMissingFileIsReportedAndShowsAnEmptyGraph) {
     // The orientation of the previous pattern stays.
     EXPECT_EQ(GraphForm->FeedOrientation(), foLeft);
     EXPECT_EQ(GraphForm->IndexRec().FileName.Str(), "NOFILE.zpt");
+}
+
+TEST_F(PatternReader, AnEntryThatIsNoRegularFileIsNotFound) {
+    // A pipe would block the reader for ever, a device would feed it without end.
+    ASSERT_EQ(mkfifo(Data.File("pipe.zpt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Data.File("zero.zpt"));
+    std::filesystem::create_directory(Data.File("folder.zpt"));
+    for (const char* name : {"pipe.zpt", "zero.zpt", "folder.zpt"}) {
+        SCOPED_TRACE(name);
+        ClearMessageLog();
+        Load(PatternRecord(name, ""));
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_EQ(MessageLog()[0].Text, "File was not found");
+        EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0}));
+    }
 }
 
 TEST_F(PatternReader, ReadsFromTheDataFolderOfTheSelectionWindow) {

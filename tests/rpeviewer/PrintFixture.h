@@ -1,13 +1,14 @@
 #pragma once
 // The graph window ready to print and export: the selection window with folders of the test's
 // own (a program folder with a blank in its name, a data folder, a shared tools folder and the
-// three export folders), the graph window and the three option dialogs as the run's instances,
-// and a pattern loaded as the selection window loads it. Pages can be drawn on a recording
-// picture; PDF files are read back with pdfinfo.
+// three export folders) and a registry file of its own, the graph window and the three option
+// dialogs as the run's instances, and a pattern loaded as the selection window loads it. Pages
+// can be drawn on a recording picture; PDF files are read back with pdfinfo.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "rpeviewer/IndexRecord.h"
+#include "tests/rpeviewer/OwnRegistry.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
@@ -78,6 +79,7 @@ protected:
     TTestResponder Responder;
 
 private:
+    TOwnRegistry FRegistry{Dir};
     std::unique_ptr<TSelect> FSelect;
     std::unique_ptr<TGraphForm> FGraph;
     std::unique_ptr<TPrintOptionsForm> FPrintOptions;

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <cstdlib>
 #include <filesystem>
@@ -237,14 +238,29 @@ TEST_F(PrintJobsTest, CancelledOptionsChangeNothing) {
     EXPECT_TRUE(Shell.Requests().empty());
 }
 
-TEST_F(PrintJobsTest, NoPrinterIsReportedAndTheCursorComesBack) {
+TEST_F(PrintJobsTest, WithoutAPrinterEachJobAsksForItsPdfFile) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        GTEST_SKIP() << "a printer is installed on this machine";
+    }
     Printer()->SetOutputFolder("");
-    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
-    OptionName = "rbGraph";
+    LoadSample("KZB10-64.zpt", "RIGHT");
+    OptionName = "rbBoth";
+    AnswerSaves({OutDir() + "/graph.pdf", OutDir() + "/data.pdf"});
     Run(&TGraphForm::Print4Click);
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(Titles, (std::vector<std::string>{"Print to File", "Print to File"}));
+    const TPdfInfo graph = PdfInfo(OutDir() + "/graph.pdf");
+    EXPECT_EQ(graph.Pages, 1);
+    EXPECT_GT(graph.Width, graph.Height);
+    EXPECT_EQ(PdfInfo(OutDir() + "/data.pdf").Pages, 1);
+    EXPECT_TRUE(Messages().empty());
+
+    // Cancelling the file ends the run without a word.
+    AnswerSaves({""});
+    Run(&TGraphForm::Print4Click);
+    EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(Printer()->Printing());
+    EXPECT_EQ(FolderNames(OutDir()), (std::vector<std::string>{"data.pdf", "graph.pdf"}));
+    EXPECT_TRUE(Shell.Requests().empty());
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
@@ -356,6 +372,15 @@ TEST_F(PrintRunTest, AFileThatCannotBeWrittenStopsTheRun) {
 class PdfExportTest : public PrintRunTest {
 protected:
     PdfExportTest() { InstallConverter("/usr/bin/htmldoc"); }
+
+    // Is the path Name in a private folder of the export, right in the program folder?
+    bool IsConverterOutput(const std::string& Path, const std::string& Name) const {
+        const std::string folder = ExeDir() + ".QLX_RPE-";
+        const size_t slash = folder.size() + 6;
+        return Path.size() == slash + 1 + Name.size() &&
+               Path.compare(0, folder.size(), folder) == 0 && Path[slash] == '/' &&
+               Path.compare(slash + 1, Name.size(), Name) == 0;
+    }
 };
 
 TEST_F(PdfExportTest, GraphAndDataPagesBecomePdfFiles) {
@@ -418,22 +443,62 @@ TEST_F(PdfExportTest, OnlyTheFinalExtensionIsReplaced) {
               (std::vector<std::string>{"graph.pdf", "plain.pdf", "two.dots.pdf"}));
 }
 
-TEST_F(PdfExportTest, TheConvertersOwnOutputNameIsKept) {
+TEST_F(PdfExportTest, APdfSavedUnderAnyNameSurvivesTheNextExport) {
+    // The names the converter's files once had in the program folder: a PDF saved there, and
+    // links planted at the temporary names, are never written through, moved or removed.
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    const std::string victim = Dir.Write("victim.txt", "keep me");
+    for (const char* name : {"5123.gif", "5123.html", "5123dat.gif", "5123dat.html"}) {
+        std::filesystem::create_symlink(victim, ExeDir() + name);
+    }
     OptionName = "rbPDF";
-    AnswerSaves({ExeDir() + "5123.pdf"});
+    const std::string first = ExeDir() + "5123.pdf";
+    AnswerSaves({first});
     Run(&TGraphForm::ExportGraphClick);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{ExeDir() + "5123.pdf successfully created."}));
-    EXPECT_EQ(FolderNames(ExeDir()), (std::vector<std::string>{"5123.pdf"}));
+    ASSERT_EQ(PdfInfo(first).Pages, 1);
+    const std::string saved = TempDir::Read(first);
+
+    const std::string second = OutDir() + "/second.pdf";
+    AnswerSaves({second, OutDir() + "/data.pdf"});
+    Run(&TGraphForm::ExportGraphClick);
+    Run(&TGraphForm::ExportDataClick);
+    EXPECT_EQ(PdfInfo(second).Pages, 1);
+    EXPECT_EQ(PdfInfo(OutDir() + "/data.pdf").Pages, 1);
+    EXPECT_EQ(TempDir::Read(first), saved);
+    EXPECT_EQ(TempDir::Read(victim), "keep me");
+    EXPECT_EQ(FolderNames(ExeDir()), (std::vector<std::string>{"5123.gif", "5123.html", "5123.pdf",
+                                                               "5123dat.gif", "5123dat.html"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(ExeDir() + "5123.html"));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{first + " successfully created.",
+                                                    second + " successfully created.",
+                                                    OutDir() + "/data.pdf successfully created."}));
 }
 
-TEST_F(PdfExportTest, AnExistingTargetIsReplaced) {
+TEST_F(PdfExportTest, APdfThatCannotBeCopiedStaysWhereTheMessageSaysItIs) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
-    const std::string target = Dir.Write("out/old.pdf", "old");
+    std::filesystem::create_directories(OutDir() + "/dirx.pdf");
     OptionName = "rbPDF";
-    AnswerSaves({target});
+    AnswerSaves({OutDir() + "/dirx"});
     Run(&TGraphForm::ExportGraphClick);
-    EXPECT_EQ(PdfInfo(target).Pages, 1);
+
+    // Something stands at that name, so the person is asked first; then the copy fails.
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], OutDir() + "/dirx.pdf already exists.\r\nDo you want to replace it?");
+    const std::string message = Messages()[1];
+    const std::string prefix = "Renaming " + ExeDir() + ".QLX_RPE-";
+    const std::string suffix = " to " + OutDir() + "/dirx.pdf Failed";
+    ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
+    ASSERT_GT(message.size(), prefix.size() + suffix.size());
+    EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix);
+    const std::string kept = message.substr(9, message.size() - 9 - suffix.size());
+    EXPECT_EQ(kept.substr(kept.rfind('/')), "/5123.pdf");
+    EXPECT_EQ(PdfInfo(kept).Pages, 1);
+    // Only the output stays: its folder holds nothing else, and nothing else is left behind.
+    const std::string folder = kept.substr(0, kept.rfind('/'));
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"5123.pdf"});
+    EXPECT_EQ(FolderNames(ExeDir()),
+              std::vector<std::string>{folder.substr(folder.rfind('/') + 1)});
+    EXPECT_TRUE(Shell.Requests().empty());
 }
 
 TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
@@ -448,7 +513,9 @@ TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
     EXPECT_EQ(MessageLog()[0].Text, "Unable to create PDF file.");
     EXPECT_EQ(MessageLog()[1].Kind, mtCustom);
-    EXPECT_EQ(MessageLog()[1].Text, "Renaming " + ExeDir() + "5123.pdf to " + target + " Failed");
+    EXPECT_TRUE(
+        IsConverterOutput(MessageLog()[1].Text.substr(9), "5123.pdf to " + target + " Failed"))
+        << MessageLog()[1].Text;
     EXPECT_FALSE(FileExists(target));
     EXPECT_TRUE(FolderNames(ExeDir()).empty());
     EXPECT_TRUE(Shell.Requests().empty());
@@ -469,38 +536,29 @@ TEST_F(PdfExportTest, ConverterGetsItsArgumentsAndAMissingOutputIsReported) {
     Run(&TGraphForm::ExportGraphClick);
     Run(&TGraphForm::ExportDataClick);
 
-    const std::string exe = ExeDir();
+    // The output and the HTML page lie in private folders of their own in the program folder.
+    std::vector<std::string> lines = RecordedLines(TempDir::Read(recorded));
+    ASSERT_EQ(lines.size(), 24u);
+    const struct {
+        size_t Line;
+        const char* Name;
+    } paths[] = {{10, "5123.pdf"}, {11, "5123.html"}, {22, "5123dat.pdf"}, {23, "5123dat.html"}};
+    for (const auto& p : paths) {
+        EXPECT_TRUE(IsConverterOutput(lines[p.Line], p.Name)) << lines[p.Line];
+        lines[p.Line] = p.Name;
+    }
+    EXPECT_NE(lines[10].substr(0, lines[10].rfind('/')), lines[11].substr(0, lines[11].rfind('/')));
     const std::vector<std::string> expected = {
-        GetCurrentDir(),
-        "--webpage",
-        "--landscape",
-        "--right",
-        "0.00in",
-        "--top",
-        "0.00in",
-        "--bottom",
-        "0.00in",
-        "-f",
-        exe + "5123.pdf",
-        exe + "5123.html",
-        GetCurrentDir(),
-        "--webpage",
-        "--portrait",
-        "--right",
-        "0.00in",
-        "--top",
-        "0.00in",
-        "--bottom",
-        "0.00in",
-        "-f",
-        exe + "5123dat.pdf",
-        exe + "5123dat.html",
+        GetCurrentDir(), "--webpage", "--landscape", "--right", "0.00in",      "--top",
+        "0.00in",        "--bottom",  "0.00in",      "-f",      "5123.pdf",    "5123.html",
+        GetCurrentDir(), "--webpage", "--portrait",  "--right", "0.00in",      "--top",
+        "0.00in",        "--bottom",  "0.00in",      "-f",      "5123dat.pdf", "5123dat.html",
     };
-    EXPECT_EQ(RecordedLines(TempDir::Read(recorded)), expected);
-    EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Renaming " + exe + "5123.pdf to " + target + " Failed",
-                                        "Renaming " + exe + "5123dat.pdf to " + OutDir() +
-                                            "/data.pdf Failed"}));
+    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(IsConverterOutput(Messages()[0].substr(9), "5123.pdf to " + target + " Failed"));
+    EXPECT_TRUE(IsConverterOutput(Messages()[1].substr(9),
+                                  "5123dat.pdf to " + OutDir() + "/data.pdf Failed"));
     EXPECT_TRUE(FolderNames(ExeDir()).empty());
     EXPECT_TRUE(Shell.Requests().empty());
 }
@@ -509,7 +567,8 @@ TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     Graph().WriteHtmlPage(680, 520, false);
     Graph().WriteHtmlPage(700, 800, true);
-    const std::string exe = ExeDir();
+    const std::string exe = Graph().PdfFolder().Path();
+    EXPECT_TRUE(IsConverterOutput(exe, "")) << exe;
     auto page = [](const std::string& Image, const char* Size) {
         return std::string("<html>\r\n<head>\r\n  <title>Untitled</title>\r\n</head>\r\n\r\n\r\n"
                            "<body bgcolor=\"white\">\r\n<center>\r\n<img src=\"") +

@@ -5,6 +5,7 @@
 #include "platform/sysutils/FormatSettings.h"
 #include "rpeviewer/IndexFileForm.h"
 #include "rpeviewer/IndexRecord.h"
+#include "rpeviewer/LeftOutFiles.h"
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/RefreshForm.h"
 #include "tests/rpeviewer/ViewerFixture.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -67,7 +69,10 @@ TEST_F(RebuildIndex, ReadsEachHeaderKeywordWithItsConversion) {
 
     RefreshForm->RebuildIndex();
 
-    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"1 pattern file could not be read and was left out of the "
+                                       "index:\r\nd-no-points.zpt: the file ends before its "
+                                       "NUPOIN line"});
     const std::vector<TIndexRecord> records = Records();
     ASSERT_EQ(records.size(), 4u) << "hidden files and files without their points are left out";
     EXPECT_EQ(IndexBytes().size(), 4 * 380u);
@@ -109,20 +114,63 @@ TEST_F(RebuildIndex, ReadsEachHeaderKeywordWithItsConversion) {
 TEST_F(RebuildIndex, NumbersAreReadWithAFullStopAndWrittenWithTheUsersSeparator) {
     const TDecimalSeparatorScope comma(',');
     WritePattern("a.zpt", With(TypicalHeader("QZT10-47", "1"), "LOWFRQ", " 5925.5 "));
-    WritePattern("b.zpt", With(TypicalHeader("QZT12-47", "2"), "MDGAIN", "oops"));
 
     RefreshForm->RebuildIndex();
 
-    EXPECT_EQ(Messages(), std::vector<std::string>{SNoDataFiles})
-        << "a gain that is no number stops the rebuild";
-    EXPECT_EQ(ModalCaptions, std::vector<std::string>{}) << "no index display after a failure";
     EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
-    EXPECT_EQ(Screen->Cursor(), crDefault);
     const std::vector<TIndexRecord> records = Records();
-    ASSERT_EQ(records.size(), 1u) << "the files indexed before the failure stay";
+    ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].FreqRange.Str(), " 5,926-6,425");
     EXPECT_EQ(records[0].MidFreq.Str(), "6,175");
     EXPECT_EQ(records[0].Gain.Str(), "43,2");
+}
+
+TEST_F(RebuildIndex, FilesThatCannotBeReadAreLeftOutAndNamedInOneNotice) {
+    const TDecimalSeparatorScope comma(',');
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Reason;
+    } bad[] = {
+        {"b-gain.zpt", PatternText(With(TypicalHeader("QB-1", "1"), "MDGAIN", "oops")),
+         "'oops' is not a valid floating point value"},
+        {"c-no-gain.zpt", PatternText(With(TypicalHeader("QC-1", "1"), "MDGAIN", "")),
+         "'' is not a valid floating point value"},
+        {"d-no-date.zpt", PatternText(With(TypicalHeader("QD-1", "1"), "DTDATA", "")),
+         "'' is not a valid integer value"},
+        {"e-date.zpt", PatternText(With(TypicalHeader("QE-1", "1"), "DTDATA", "1998xx05")),
+         "'xx' is not a valid integer value"},
+        {"f-long.zpt", "MODNUM:," + std::string(70000, 'Q') + "\r\nNUPOIN:,0\r\n", "Line too long"},
+    };
+    for (const auto& b : bad) {
+        Dir.Write(std::string("data/") + b.Name, b.Text);
+    }
+    // Good files around the bad ones, one with the line feeds of this platform alone.
+    WritePattern("a-first.zpt", TypicalHeader("QA10-1", "1"));
+    std::string lf = PatternText(TypicalHeader("QZ10-1", "2"));
+    std::erase(lf, '\r');
+    Dir.Write("data/z-last.zpt", lf);
+    // Entries that are no regular files are passed over without a word, as hidden files are.
+    ASSERT_EQ(mkfifo(Dir.File("data/p-pipe.zpt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Dir.File("data/q-zero.zpt"));
+    std::filesystem::create_directory(Dir.File("data/r-folder.zpt"));
+
+    RefreshForm->RebuildIndex();
+
+    std::string notice = "5 pattern files could not be read and were left out of the index:";
+    for (const auto& b : bad) {
+        notice += std::string("\r\n") + b.Name + ": " + b.Reason;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{notice});
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+    const std::vector<TIndexRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].ModNum.Str(), "QA10-1");
+    EXPECT_EQ(records[1].ModNum.Str(), "QZ10-1");
+    EXPECT_EQ(records[1].Date.Str(), "05 March 1998");
+    EXPECT_EQ(records[1].Gain.Str(), "43,2");
+    EXPECT_EQ(records[1].Descr2.Str(), records[0].Descr2.Str());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) {
@@ -133,11 +181,16 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
     std::filesystem::create_directories(Dir.File("empty"));
     std::filesystem::create_directories(Dir.File("folder/x.zpt"));
     Dir.Write("other/readme.txt", "no patterns here");
+    Dir.Write("hidden/.x.zpt", PatternText(TypicalHeader("QZT10-47", "1")));
+    std::filesystem::create_directories(Dir.File("pipe"));
+    ASSERT_EQ(mkfifo(Dir.File("pipe/x.zpt").c_str(), 0600), 0);
     const TCase cases[] = {
         {"empty folder", Dir.File("empty")},
         {"missing folder", Dir.File("missing")},
         {"only other files", Dir.File("other")},
         {"a folder named like a pattern file", Dir.File("folder")},
+        {"a hidden pattern file", Dir.File("hidden")},
+        {"a pipe named like a pattern file", Dir.File("pipe")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -153,6 +206,28 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
 }
 
+TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
+    // A second name for the old index sees it unchanged: the new one was written beside it and
+    // put in its place, never written into it.
+    const std::string old(2 * 380, 'o');
+    Dir.Write("exe/FileIndx.dat", old);
+    std::filesystem::create_hard_link(ExeDir() + "FileIndx.dat", Dir.File("old.dat"));
+    WritePattern("a.zpt", TypicalHeader("QZT10-47", "1"));
+    RefreshForm->RebuildIndex();
+    EXPECT_EQ(IndexBytes().size(), 380u);
+    EXPECT_EQ(TempDir::Read(Dir.File("old.dat")), old);
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+
+    // An index that cannot be written is reported as it is, not as an empty folder.
+    ClearMessageLog();
+    Select->ExeDir = Dir.File("missing/");
+    RefreshForm->RebuildIndex();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat.")});
+    EXPECT_EQ(ModalCaptions.size(), 1u);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
 TEST_F(RebuildIndex, ShowsTheHourglassUntilTheIndexDisplayCloses) {
     WritePattern("a.zpt", TypicalHeader("QZT10-47", "1"));
     TCursor during = crDefault;
@@ -163,6 +238,25 @@ TEST_F(RebuildIndex, ShowsTheHourglassUntilTheIndexDisplayCloses) {
     RefreshForm->RebuildIndex();
     EXPECT_EQ(during, crHourGlass);
     EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST(LeftOutFiles, TheNoticeNamesTheFirstFilesAndCountsTheRest) {
+    TLeftOutFiles one;
+    one.Add("a.zpt", "Line too long");
+    EXPECT_EQ(one.Notice(), "1 pattern file could not be read and was left out of the index:\r\n"
+                            "a.zpt: Line too long");
+
+    TLeftOutFiles many;
+    for (int i = 0; i < 12; ++i) {
+        many.Add("f" + std::to_string(i) + ".zpt", "File access denied");
+    }
+    EXPECT_EQ(many.Count(), 12);
+    const std::string notice = many.Notice();
+    EXPECT_EQ(notice.substr(0, notice.find('\r')),
+              "12 pattern files could not be read and were left out of the index:");
+    EXPECT_NE(notice.find("\r\nf9.zpt: File access denied\r\n... and 2 more."), std::string::npos)
+        << notice;
+    EXPECT_EQ(notice.find("f10.zpt"), std::string::npos);
 }
 
 } // namespace

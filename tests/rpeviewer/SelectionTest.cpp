@@ -2,6 +2,7 @@
 // the graph window (through the choice dialog when several files share one), the command line,
 // and the Refresh and Location commands.
 
+#include "platform/classes/Streams.h"
 #include "platform/forms/DirectoryListBox.h"
 #include "platform/forms/Form.h"
 #include "platform/sysutils/FileUtils.h"
@@ -90,6 +91,45 @@ TEST_F(Selection, AFirstStartBuildsTheIndexShowsItAndFillsTheLists) {
     ModalCaptions.clear();
     Select->LoadIndex();
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{}) << "an index that opens is not rebuilt";
+}
+
+TEST_F(Selection, TheListsHoldEachTextOnceSortedWithoutRegardToCase) {
+    // An index written by hand: models that descend as the file names ascend, texts that differ
+    // only in case (the one indexed first is listed), a record without a range.
+    struct {
+        const char* Model;
+        const char* Series;
+        const char* Range;
+    } const records[] = {
+        {"QZT10-47", "QZT", "10.700-11.700"},
+        {"qfp6-59", "qfp", " 5.925-6.425"},
+        {"QKG8-107", "QKG", " 5.925-6.425"},
+        {"QFP6-59", "QFP", "10.700-11.700"},
+        {"QFP6-59", "QFP", ""},
+        {"AAA1-1", "AAA", " 6.425-7.125"},
+    };
+    {
+        TFileStream index(ExeDir() + "FileIndx.dat", fmCreate);
+        for (const auto& r : records) {
+            TIndexRecord rec;
+            rec.ModNum = r.Model;
+            rec.Series = r.Series;
+            rec.FreqRange = r.Range;
+            WriteIndexRecord(index, rec);
+        }
+    }
+    Select->LoadIndex();
+    EXPECT_EQ(Items(List("ListBox1")), (std::vector<std::string>{"   ALL   ", " 5.925-6.425",
+                                                                 " 6.425-7.125", "10.700-11.700"}));
+    EXPECT_EQ(Items(List("ListBox2")), (std::vector<std::string>{"AAA", "qfp", "QKG", "QZT"}));
+    EXPECT_EQ(Items(List("ListBox3")),
+              (std::vector<std::string>{"AAA1-1", "qfp6-59", "QKG8-107", "QZT10-47"}));
+    // Choosing a range or a type lists in the same way.
+    Pick("ListBox1", "   ALL   ");
+    EXPECT_EQ(Items(List("ListBox3")),
+              (std::vector<std::string>{"AAA1-1", "qfp6-59", "QKG8-107", "QZT10-47"}));
+    Pick("ListBox2", "qfp");
+    EXPECT_EQ(Items(List("ListBox3")), (std::vector<std::string>{"qfp6-59"}));
 }
 
 TEST_F(Selection, RangesAndTypesNarrowTheListsToTheRecordsThatCoverThem) {
@@ -209,7 +249,7 @@ TEST_F(Selection, AnIndexThatCannotBeMadeAsksForAnotherLocationAndListsNothing) 
     Select->ExeDir = Dir.File("missing/");
     Select->LoadIndex();
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"No NSMA data files were found in this directory",
+              (std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat."),
                                         "To recover you must select a valid file location"}));
     EXPECT_EQ(Items(List("ListBox1")), std::vector<std::string>{"   ALL   "});
     EXPECT_EQ(List("ListBox2")->count(), 0);

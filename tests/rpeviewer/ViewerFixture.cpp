@@ -15,7 +15,6 @@
 #include "rpeviewer/RefreshForm.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 THeader TypicalHeader(const std::string& Model, const std::string& PatNum,
@@ -69,10 +68,6 @@ std::string PatternText(const THeader& Header) {
 
 ViewerTest::ViewerTest()
     : FSavedDir(GetCurrentDir()) {
-    if (const char* registry = std::getenv("VARNOK_REGISTRY")) {
-        FSavedRegistry = registry;
-    }
-    setenv("VARNOK_REGISTRY", Dir.File("registry.reg").c_str(), 1);
     std::filesystem::create_directories(ExeDir());
     std::filesystem::create_directories(DataDir());
     std::filesystem::create_directories(WorkDir());
@@ -94,7 +89,6 @@ ViewerTest::~ViewerTest() {
     ExportOptionsForm = nullptr;
     ExportDataForm = nullptr;
     SetCurrentDir(FSavedDir);
-    setenv("VARNOK_REGISTRY", FSavedRegistry.c_str(), 1);
 }
 
 void ViewerTest::MakeWindows(bool OwnFolders) {

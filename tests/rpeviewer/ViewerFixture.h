@@ -5,6 +5,7 @@
 // Pattern files for the data folder are written from header lines.
 
 #include "platform/forms/Application.h"
+#include "tests/rpeviewer/OwnRegistry.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -59,7 +60,7 @@ protected:
     TTestResponder Responder;
 
 private:
+    TOwnRegistry FRegistry{Dir};
     std::string FSavedDir;
-    std::string FSavedRegistry;
     std::unique_ptr<TApplication> FApp;
 };

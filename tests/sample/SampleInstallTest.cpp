@@ -111,6 +111,10 @@ TEST(SampleInstall, LaysOutAnInstallationTheRegistryNames) {
     EXPECT_EQ(FileNames(catalogue + "/Images"), FileNames(SamplePath("pylora/Images")));
     EXPECT_EQ(FileNames(viewer + "/NSMAdata"), FileNames(SamplePath("qlxrpe/NSMAdata")));
     EXPECT_TRUE(SameBytes(viewer + "/FileIndx.dat", SamplePath("qlxrpe/FileIndx.dat")));
+    // The folders the viewer's export save dialogs start in.
+    for (const char* folder : {"JPG", "GIF", "PDF"}) {
+        EXPECT_TRUE(fs::is_directory(viewer + "/" + folder)) << folder;
+    }
     // The catalogue reads the index the viewer writes into its folder.
     EXPECT_TRUE(fs::is_symlink(catalogue + "/Data/FileIndx.txt"));
     EXPECT_TRUE(fs::equivalent(catalogue + "/Data/FileIndx.txt", viewer + "/FileIndx.txt"));
@@ -144,6 +148,7 @@ TEST(SampleInstall, InstallingAgainRenewsTheFoldersAndKeepsOtherValues) {
         InstalledRegistry::Write("Common Files", "Path", "/moved");
     }
     fs::remove(root + "/pylora/Data/Tower.dat");
+    temp.Write("varnok/qlxrpe/PDF/5123.pdf", "a saved export");
 
     const Result again = Install(root);
     ASSERT_EQ(again.Code, 0) << again.Errors;
@@ -151,6 +156,7 @@ TEST(SampleInstall, InstallingAgainRenewsTheFoldersAndKeepsOtherValues) {
     EXPECT_EQ(InstalledRegistry::Read("QLXRPE", "SourceDir"), "/data/patterns");
     EXPECT_EQ(InstalledRegistry::Read("Common Files", "Path"), root + "/common");
     EXPECT_TRUE(SameBytes(root + "/pylora/Data/Tower.dat", SamplePath("pylora/Data/Tower.dat")));
+    EXPECT_EQ(ReadBytes(root + "/qlxrpe/PDF/5123.pdf"), "a saved export");
 }
 
 TEST(SampleInstall, LeavesARegistryFileItCannotReadAsItIs) {

@@ -1,6 +1,7 @@
 // The printer: jobs written to PDF files and read back with pdfinfo and pdftoppm, orientation,
 // the errors of a job, and the dialogs through the responder.
 
+#include "platform/forms/FileDialogs.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/printers/PrintDialogs.h"
@@ -10,12 +11,17 @@
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -199,16 +205,79 @@ TEST_F(PrinterJobs, AFolderThatTakesNoFileStopsTheJobBeforeItStarts) {
     EXPECT_FALSE(printer->Printing());
 }
 
-TEST(Printer, WithoutAPrinterOrAFileTheJobFailsClearly) {
+TEST(Printer, WithoutAPrinterEachJobAsksForItsPdfFile) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         GTEST_SKIP() << "a printer is installed on this machine";
     }
-    try {
+    TempDir dir;
+    TTestResponder responder;
+    std::vector<std::string> answers = {dir.File("first"), "", dir.File("second.pdf")};
+    std::vector<std::string> proposed;
+    responder.OnFileDialog = [&](TFileDialog& Dialog) {
+        EXPECT_TRUE(Dialog.IsSaveDialog());
+        EXPECT_EQ(Dialog.Title(), "Print to File");
+        proposed.push_back(Dialog.FileName());
+        const std::string answer = answers.front();
+        answers.erase(answers.begin());
+        Dialog.SetFileName(answer);
+        return !answer.empty();
+    };
+    TPrinter* printer = Printer();
+    const auto job = [&] {
+        printer->BeginDoc();
+        printer->Canvas()->Rectangle(Rect(0, 0, 100, 100));
+        printer->EndDoc();
+    };
+    job();
+    EXPECT_EQ(PdfInfo(dir.File("first.pdf")).Pages, 1);
+    // Cancelling the file stops the job before it starts.
+    EXPECT_THROW(printer->BeginDoc(), EPrintCancelled);
+    EXPECT_FALSE(printer->Printing());
+    job();
+    EXPECT_EQ(PdfInfo(dir.File("second.pdf")).Pages, 1);
+    EXPECT_EQ(proposed,
+              (std::vector<std::string>{"", dir.File("first.pdf"), dir.File("first.pdf")}));
+}
+
+TEST(Printer, APdfFileNamedInADialogTakesTheNextJobOnly) {
+    TempDir dir;
+    TTestResponder responder;
+    responder.OnPrinterSetupDialog = [&](TPrinterSetupDialog&) {
+        Printer()->QtPrinter()->setOutputFileName(QString::fromStdString(dir.File("setup.pdf")));
+        return true;
+    };
+    int asked = 0;
+    responder.OnFileDialog = [&](TFileDialog& Dialog) {
+        ++asked;
+        Dialog.SetFileName(dir.File("asked.pdf"));
+        return true;
+    };
+    TPrinterSetupDialog setup(nullptr);
+    ASSERT_TRUE(setup.Execute());
+    for (const char* file : {"setup.pdf", "asked.pdf"}) {
         Printer()->BeginDoc();
-        FAIL() << "the job started";
-    } catch (const EPrinter& e) {
-        EXPECT_EQ(e.Message(), "There is no default printer currently selected");
+        Printer()->EndDoc();
+        EXPECT_EQ(PdfInfo(dir.File(file)).Pages, 1) << file;
     }
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(PrintDialogs, BothListTheInstalledPrintersAndThePdfFilePrinter) {
+    std::vector<std::vector<std::string>> lists;
+    for (const bool setup : {false, true}) {
+        const std::unique_ptr<QPrintDialog> dialog = NewQtPrintDialog(setup);
+        dialog->show();
+        const auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        std::vector<std::string> names;
+        for (int i = 0; i < printers->count(); ++i) {
+            names.push_back(printers->itemText(i).toStdString());
+        }
+        dialog->hide();
+        lists.push_back(names);
+    }
+    EXPECT_EQ(lists[0], lists[1]);
+    EXPECT_NE(std::find(lists[1].begin(), lists[1].end(), "Print to File (PDF)"), lists[1].end());
 }
 
 TEST(PrintDialogs, TheResponderChoosesAsAPersonWould) {

@@ -3,6 +3,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -28,7 +29,8 @@ TEST(TextFile, PatternFileLineRules) {
     } cases[] = {
         {"MODNUM:,QZT10-47\r\nNUPOIN:,2\r\n", {"MODNUM:,QZT10-47", "NUPOIN:,2", "<>"}},
         {"a\rb\r\n", {"a", "b", "<>"}},
-        {"a\nb\r\nc", {"a\nb", "c", "<>"}},
+        {"a\nb\r\nc", {"a", "b", "c", "<>"}},
+        {"a\n\rb\n", {"a", "", "b", "<>"}},
         {"a\r\n\r\nb", {"a", "", "b", "<>"}},
         {"a\r\n\x1A"
          "b\r\n",
@@ -36,17 +38,32 @@ TEST(TextFile, PatternFileLineRules) {
         {"a\x1A"
          "b",
          {"a", "<>"}},
-        {"\r\n\n", {"", "\n", "<>"}},
+        {"\r\n\n", {"", "", "<>"}},
         {"", {"<>"}},
-        {std::string(70000, 'x') + "\r\ny", {std::string(70000, 'x'), "y", "<>"}},
+        // A carriage return at the end of one buffer, its line feed at the start of the next.
+        {std::string(65535, 'x') + "\r\ny", {std::string(65535, 'x'), "y", "<>"}},
+        {std::string(65536, 'x') + "\ny", {std::string(65536, 'x'), "y", "<>"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadAll(dir.Write("p.zpt", c.Bytes)), c.Lines) << c.Bytes.substr(0, 20);
     }
 }
 
+TEST(TextFile, ALineBeyondTheBoundFailsInsteadOfGrowing) {
+    TempDir dir;
+    TTextFileReader reader(dir.Write("long.zpt", "a\r\n" + std::string(65537, 'x') + "\r\n"));
+    EXPECT_EQ(reader.ReadLn(), "a");
+    try {
+        reader.ReadLn();
+        ADD_FAILURE() << "the long line was read";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Line too long");
+    }
+}
+
 TEST(TextFile, OpeningFailuresAreInputOutputErrors) {
     TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("pipe.zpt").c_str(), 0600), 0);
     const struct {
         std::string Name;
         const char* Message;
@@ -56,6 +73,9 @@ TEST(TextFile, OpeningFailuresAreInputOutputErrors) {
         {dir.File("none/a.zpt"), "File not found", 2},
         {dir.Write("plain", "x") + "/a.zpt", "Invalid filename", 3},
         {dir.Path(), "File access denied", 5},
+        // A pipe is refused at once instead of waiting for a writer; a device is no file.
+        {dir.File("pipe.zpt"), "File access denied", 5},
+        {"/dev/zero", "File access denied", 5},
         {"", "File not found", 2},
     };
     for (const auto& c : cases) {
