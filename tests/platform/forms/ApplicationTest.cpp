@@ -15,7 +15,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStatusTipEvent>
 #include <gtest/gtest.h>
 #include <string>
@@ -104,6 +106,40 @@ TEST(ExceptionDisplay, AnExceptionOfAHandlerIsShownInAnErrorBox) {
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
     EXPECT_EQ(MessageLog()[0].Caption, Application->Title());
     EXPECT_EQ(MessageLog()[0].Text, "'12,5x' is not a valid floating point value.");
+}
+
+// A window whose own event handling fails, and a click handler bound without a guard: both reach
+// the Qt application's catch, which shows them as the handler above, and the run goes on.
+TEST(ExceptionDisplay, WhatAnEventHandlerLetsOutIsShownByTheApplication) {
+    class TFailingWindow : public QWidget {
+    protected:
+        void resizeEvent(QResizeEvent*) override {
+            throw EStringListError("List index out of bounds (5)");
+        }
+    };
+    ASSERT_NE(dynamic_cast<TQtApplication*>(qApp), nullptr);
+    TFailingWindow window;
+    QResizeEvent resize(QSize(200, 100), QSize(100, 100));
+    EXPECT_FALSE(QCoreApplication::sendEvent(&window, &resize));
+
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button,
+                     [] { throw EDatabaseError("TypeData: Field 'Type' not found"); });
+    button.resize(80, 30);
+    const QPointF centre(40, 15);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &press);
+    QCoreApplication::sendEvent(&button, &release);
+
+    ASSERT_EQ(MessageLog().size(), 2u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "List index out of bounds (5)");
+    EXPECT_EQ(MessageLog()[1].Text, "TypeData: Field 'Type' not found.");
+    // The button took the release: it is up again.
+    EXPECT_FALSE(button.isDown());
 }
 
 TEST(ExceptionDisplay, AddsAFullStopOnlyWhereTheMessageLacksOne) {
