@@ -25,8 +25,6 @@ std::string ImagesFolder() {
 
 TWindowsTest::TWindowsTest()
     : FOldDir(GetCurrentDir()) {
-    std::error_code ignored;
-    fs::remove_all(ImagesFolder(), ignored);
     Install();
     WritePicture("ant_pl.gif", 90, 60);
     WritePicture("ant_fp.gif", 120, 80);
@@ -37,8 +35,6 @@ TWindowsTest::TWindowsTest()
 
 TWindowsTest::~TWindowsTest() {
     SetCurrentDir(FOldDir);
-    std::error_code ignored;
-    fs::remove_all(ImagesFolder(), ignored);
 }
 
 std::string TWindowsTest::WritePicture(const std::string& Name, int Width, int Height) {
