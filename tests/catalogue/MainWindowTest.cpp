@@ -11,6 +11,7 @@
 #include "components/uDBKvReporter.h"
 #include "components/uExecuteApp.h"
 #include "platform/db/Field.h"
+#include "platform/dbctrls/DBNavigator.h"
 #include "platform/dbctrls/dxDBGrid.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Image.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -386,6 +388,30 @@ TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
         ASSERT_EQ(frmAntCat->Width(), width);
         EXPECT_EQ(frmAntCat->LOMStatus()->Width(1), panel) << width;
     }
+}
+
+// The navigator keeps its designed size however large the window grows, and so does the row of
+// the list panel's labels beside it; the grid takes the room.
+TEST_F(MainWindow, TheNavigatorKeepsItsSizeWhenTheWindowGrows) {
+    auto* navigator = frmAntCat->FindControl<TDBNavigator>("dbnavAntennas");
+    const QLabel* label = frmAntCat->FindControl<QLabel>("Label2");
+    const auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    frmAntCat->Show();
+    QApplication::processEvents();
+    const QSize designed = navigator->sizeHint();
+    const QSize button = navigator->Buttons(nbFirst)->size();
+    const int labelHeight = label->height();
+    const QSize gridBefore = grid->size();
+    frmAntCat->SetWidth(1000);
+    frmAntCat->SetHeight(800);
+    QApplication::processEvents();
+    EXPECT_EQ(navigator->size(), designed);
+    for (const TNavigateBtn index : {nbFirst, nbPrior, nbNext, nbLast}) {
+        EXPECT_EQ(navigator->Buttons(index)->size(), button) << index;
+    }
+    EXPECT_EQ(label->height(), labelHeight);
+    EXPECT_GT(grid->width(), gridBefore.width());
+    EXPECT_GT(grid->height(), gridBefore.height());
 }
 
 TEST_F(MainWindow, ThePricePanelReachesTheRightEdgeSoThePriceShowsWhole) {
