@@ -213,6 +213,14 @@ void TCatalogueTest::SetSharedTable(const std::string& Name, const char* Content
     }
 }
 
+void TCatalogueTest::SetSideTable(const std::string& Name, const std::string& Content) const {
+    WriteFile(SideFolder() + Name, Content);
+}
+
+void TCatalogueTest::SetSharedTable(const std::string& Name, const std::string& Content) const {
+    WriteFile(Shared.File(Name), Content);
+}
+
 void TCatalogueTest::StartDataModule() {
     App.CreateForm(DataMod);
 }

@@ -65,6 +65,9 @@ public:
     // Writes, replaces or (with nullptr) removes one side table.
     void SetSideTable(const std::string& Name, const char* Content) const;
     void SetSharedTable(const std::string& Name, const char* Content) const;
+    // Writes or replaces one table with bytes as they are, NULs included.
+    void SetSideTable(const std::string& Name, const std::string& Content) const;
+    void SetSharedTable(const std::string& Name, const std::string& Content) const;
     // Makes the data module through the application, as the start-up does.
     void StartDataModule();
     // Moves the antenna list to the antenna of that part number; fails the test when absent.

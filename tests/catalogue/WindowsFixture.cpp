@@ -30,7 +30,7 @@ TWindowsTest::TWindowsTest()
     WritePicture("ant_fp.gif", 120, 80);
     WritePicture("twr_pl_3.gif", 592, 501);
     EXPECT_TRUE(SetCurrentDir(Work.Path()));
-    CreateCatalogue();
+    EXPECT_TRUE(CreateCatalogue());
 }
 
 TWindowsTest::~TWindowsTest() {
