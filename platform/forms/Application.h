@@ -1,5 +1,5 @@
 #pragma once
-// TApplication: the application object. The program's main() makes one after its QApplication,
+// TApplication: the application object. The program's main() makes one after its Qt application,
 // and it stands for the whole run as the global Application:
 //
 //     TQtApplication qt(argc, argv);

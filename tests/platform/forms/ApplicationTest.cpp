@@ -15,9 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStatusTipEvent>
 #include <gtest/gtest.h>
 #include <string>
@@ -108,38 +106,36 @@ TEST(ExceptionDisplay, AnExceptionOfAHandlerIsShownInAnErrorBox) {
     EXPECT_EQ(MessageLog()[0].Text, "'12,5x' is not a valid floating point value.");
 }
 
-// A window whose own event handling fails, and a click handler bound without a guard: both reach
-// the Qt application's catch, which shows them as the handler above, and the run goes on.
+// What an object's own event handling lets out, whether the event is sent or comes through the
+// event loop, stops at the Qt application, which shows it as the handler above; the loop goes on
+// with the events after it.
 TEST(ExceptionDisplay, WhatAnEventHandlerLetsOutIsShownByTheApplication) {
-    class TFailingWindow : public QWidget {
+    class TFailingObject : public QObject {
+    public:
+        int Handled = 0;
+
     protected:
-        void resizeEvent(QResizeEvent*) override {
-            throw EStringListError("List index out of bounds (5)");
+        void customEvent(QEvent* Event) override {
+            ++Handled;
+            if (Event->type() == QEvent::User) {
+                throw EStringListError("List index out of bounds (5)");
+            }
         }
     };
     ASSERT_NE(dynamic_cast<TQtApplication*>(qApp), nullptr);
-    TFailingWindow window;
-    QResizeEvent resize(QSize(200, 100), QSize(100, 100));
-    EXPECT_FALSE(QCoreApplication::sendEvent(&window, &resize));
+    TFailingObject object;
+    QEvent sent(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&object, &sent));
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::Type(QEvent::User + 1)));
+    QCoreApplication::sendPostedEvents(&object);
 
-    QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, &button,
-                     [] { throw EDatabaseError("TypeData: Field 'Type' not found"); });
-    button.resize(80, 30);
-    const QPointF centre(40, 15);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&button, &press);
-    QCoreApplication::sendEvent(&button, &release);
-
+    EXPECT_EQ(object.Handled, 3);
     ASSERT_EQ(MessageLog().size(), 2u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_EQ(MessageLog()[0].Text, "List index out of bounds (5)");
-    EXPECT_EQ(MessageLog()[1].Text, "TypeData: Field 'Type' not found.");
-    // The button took the release: it is up again.
-    EXPECT_FALSE(button.isDown());
+    for (const TMessageRecord& message : MessageLog()) {
+        EXPECT_EQ(message.Kind, mtError);
+        EXPECT_EQ(message.Text, "List index out of bounds (5)");
+    }
 }
 
 TEST(ExceptionDisplay, AddsAFullStopOnlyWhereTheMessageLacksOne) {
