@@ -13,25 +13,46 @@
 
 #include <memory>
 
-void CreateCatalogue() {
+namespace {
+
+// The exit code of a run that could not start.
+constexpr int StartFailedExitCode = 1;
+
+} // namespace
+
+bool CreateCatalogue() {
     InitCatalogueResources();
     // Painted at once, so that it stays up while the windows below are made.
     auto splash = std::make_unique<TfSplash>(Application);
     splash->Show();
     splash->Update();
     Application->Initialize();
-    Application->CreateForm(DataMod);
-    Application->CreateForm(frmAntCat);
-    Application->CreateForm(frmQuery);
-    Application->CreateForm(frmTower);
-    Application->CreateForm(frmWindload);
-    Application->CreateForm(AboutBox);
-    Application->CreateForm(frmFindRecord);
+    try {
+        Application->CreateForm(DataMod);
+        Application->CreateForm(frmAntCat);
+        Application->CreateForm(frmQuery);
+        Application->CreateForm(frmTower);
+        Application->CreateForm(frmWindload);
+        Application->CreateForm(AboutBox);
+        Application->CreateForm(frmFindRecord);
+    } catch (const std::exception& e) {
+        // A window that cannot be made (a side list without the field its combo box shows, say)
+        // ends the run as a data module that cannot start does: one box, and no message loop.
+        if (DataMod != nullptr) {
+            DataMod->ShowError(e.what(), "");
+        } else {
+            Application->ShowException(e);
+        }
+        Application->Terminate();
+    }
     splash->Hide();
+    return !Application->Terminated();
 }
 
 int PyloraMain() {
-    CreateCatalogue();
+    if (!CreateCatalogue()) {
+        return StartFailedExitCode;
+    }
     Application->Run();
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
+    TQtApplication qt(argc, argv);
     TApplication application;
     return PyloraMain();
 }

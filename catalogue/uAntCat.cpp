@@ -250,7 +250,12 @@ void TfrmAntCat::dsAntDataDataChange(TDataSource*, TField*) {
 }
 
 void TfrmAntCat::UpdateAntennaDetails() {
-    DataMod->OpenPricing();
+    // An antenna whose line is short of fields is reported once; its companion records are not
+    // looked up, so the details show no price, no picture and no views.
+    const bool complete = DataMod->CheckCurrentAntenna();
+    if (complete) {
+        DataMod->OpenPricing();
+    }
     try {
         ShowAntennaImage();
     } catch (const std::exception& E) {
@@ -259,9 +264,9 @@ void TfrmAntCat::UpdateAntennaDetails() {
         Application->ShowException(E);
     }
     UpdateStatusBar();
-    FUi->ViewTower->setEnabled(DataMod->OpenTowerData());
-    FUi->ViewWindload->setEnabled(DataMod->OpenWindloadData());
-    FUi->ViewRPE->setEnabled(DataMod->OpenRPEIndex());
+    FUi->ViewTower->setEnabled(complete && DataMod->OpenTowerData());
+    FUi->ViewWindload->setEnabled(complete && DataMod->OpenWindloadData());
+    FUi->ViewRPE->setEnabled(complete && DataMod->OpenRPEIndex());
 }
 
 void TfrmAntCat::ShowAntennaImage() {

@@ -108,11 +108,16 @@ public:
     void ApplyQueryFilter();
     // Closes the antenna list and the tables that follow the current antenna.
     void CloseAntennaData();
+    // Whether every field of the current antenna can be read. When its line is short of fields,
+    // shows the error box with the antenna list's context, closes the tables that follow the
+    // current antenna and returns false. True while the antenna list is closed.
+    bool CheckCurrentAntenna();
 
     // The lookups that follow the current antenna: each narrows its companion table to the
     // current antenna and tells whether it holds a record. With the antenna list closed each
-    // returns false without touching its table; a failure closes the table, shows the error box
-    // with the lookup's context, and returns false.
+    // returns false without touching its table; a failure, a record whose line is short of fields
+    // among them, closes the table, shows the error box with the lookup's context, and returns
+    // false.
     bool OpenPricing();
     bool OpenTowerData();
     bool OpenWindloadData();

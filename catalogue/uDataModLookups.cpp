@@ -38,6 +38,14 @@ bool NarrowTable(TFilterDataSet* Table, const std::string& Filter, bool CloseWhe
     return true;
 }
 
+// Reads every field of the table's current record, so that a line short of fields fails in the
+// lookup that found it, not later in the window that shows it.
+void ReadWholeRecord(const TFilterDataSet* Table) {
+    for (int i = 0; i < Table->FieldCount(); ++i) {
+        Table->Fields()->Fields(i)->AsString();
+    }
+}
+
 // The text of a column of the table's current record; empty when the file has no such column.
 std::string ColumnText(const TFilterDataSet* Table, const std::string& Column) {
     const TField* field = Table->FindField(Column);
@@ -51,7 +59,11 @@ bool TDataMod::OpenPricing() {
         return false;
     }
     try {
-        return NarrowTable(LOMData, "PartNo=" + QuotedStr(GetPartNumber()), true);
+        const bool found = NarrowTable(LOMData, "PartNo=" + QuotedStr(GetPartNumber()), true);
+        if (found) {
+            ReadWholeRecord(LOMData);
+        }
+        return found;
     } catch (const std::exception& e) {
         LOMData->Close();
         ShowError(e.what(), SContextPricing);
@@ -66,10 +78,14 @@ bool TDataMod::OpenTowerData() {
     try {
         const std::string type = AntDataType->AsString();
         const std::string size = AntDataDiameter_Ft_M->AsString();
-        return NarrowTable(TowerData,
-                           "Antenna_Type Contains " + QuotedStr(type) +
-                               " And Size_ft_m = " + QuotedStr(size),
-                           false);
+        const bool found = NarrowTable(TowerData,
+                                       "Antenna_Type Contains " + QuotedStr(type) +
+                                           " And Size_ft_m = " + QuotedStr(size),
+                                       false);
+        if (found) {
+            ReadWholeRecord(TowerData);
+        }
+        return found;
     } catch (const std::exception& e) {
         TowerData->Close();
         ShowError(e.what(), SContextTower);
@@ -79,10 +95,14 @@ bool TDataMod::OpenTowerData() {
 
 bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const std::string& Size,
                             const std::string& Radome) {
-    return NarrowTable(Table,
-                       "Antenna_Type Contains " + QuotedStr(Key) + " And Size_ft_m = " +
-                           QuotedStr(Size) + " And Radome = " + QuotedStr(Radome),
-                       false);
+    const bool found = NarrowTable(Table,
+                                   "Antenna_Type Contains " + QuotedStr(Key) + " And Size_ft_m = " +
+                                       QuotedStr(Size) + " And Radome = " + QuotedStr(Radome),
+                                   false);
+    if (found) {
+        ReadWholeRecord(Table);
+    }
+    return found;
 }
 
 bool TDataMod::OpenWindloadData() {

@@ -1,9 +1,12 @@
 // The antenna query of the data module: loading the antenna list under the current query's
-// filter, and closing it with the tables that follow the current antenna.
+// filter, closing it with the tables that follow the current antenna, and checking that the
+// current antenna's line holds every field.
 
 #include "catalogue/CatalogueConsts.h"
 #include "catalogue/uDataMod.h"
 #include "platform/classes/StringList.h"
+#include "platform/db/Field.h"
+#include "platform/db/Fields.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "texttable/uFilterDataSet.h"
 
@@ -61,4 +64,24 @@ void TDataMod::CloseAntennaData() {
     WindData_NoRadome->Close();
     WindData_Radome->Close();
     AntData->EnableControls();
+}
+
+bool TDataMod::CheckCurrentAntenna() {
+    if (!AntData->Active() || AntData->IsEmpty()) {
+        return true;
+    }
+    try {
+        for (int i = 0; i < AntData->FieldCount(); ++i) {
+            AntData->Fields()->Fields(i)->AsString();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        LOMData->Close();
+        TowerData->Close();
+        WindData_NoRadome->Close();
+        WindData_Radome->Close();
+        RPEData->Close();
+        ShowError(e.what(), SContextAntennaData);
+        return false;
+    }
 }

@@ -186,7 +186,15 @@ void TqdDBListView::ClearItems() {
 }
 
 void TqdDBListView::AddPair(const TField& Field) {
-    const QStringList texts{ToQString(Field.DisplayLabel()), ToQString(Field.AsString())};
+    // A value that cannot be read (its record's line is short of fields) shows empty, and the
+    // rows after it still follow the record; the code that moved to the record reports it.
+    std::string value;
+    try {
+        value = Field.AsString();
+    } catch (const std::exception&) {
+        value.clear();
+    }
+    const QStringList texts{ToQString(Field.DisplayLabel()), ToQString(value)};
     // The list owns its rows, as a Qt parent does.
     new QTreeWidgetItem(this, texts);
 }

@@ -40,10 +40,8 @@ bool MatchElement(std::string_view Pattern, size_t Position, unsigned char Subje
             ++q;
             break;
         }
-        if (q + 1 < Pattern.size() && Pattern[q + 1] == '-') {
-            if (q + 2 >= Pattern.size()) {
-                return false;
-            }
+        // A hyphen right before the closing "]" is a member of its own, not a range.
+        if (q + 2 < Pattern.size() && Pattern[q + 1] == '-' && Pattern[q + 2] != ']') {
             const auto last = static_cast<unsigned char>(Pattern[q + 2]);
             if (Subject >= first && Subject <= last) {
                 member = true;

@@ -21,6 +21,10 @@ bool IsHexDigit(char c) {
 
 TFilterTokenizer::TFilterTokenizer(std::string Text)
     : FText(std::move(Text)) {
+    // A NUL ends the text: what follows it is never read, so it cannot make a line too long.
+    if (const size_t nul = FText.find('\0'); nul != std::string::npos) {
+        FText.resize(nul);
+    }
     ReadBuffer();
 }
 

@@ -243,7 +243,8 @@ void TFilterDataSet::LoadRecords() {
 }
 
 // When the kept lines are a small part of the file (a narrow filter, a first match), they move to
-// a text of their own and the file's text goes.
+// a text of their own and the file's text goes; unless a kept line is short of fields, whose line
+// number a failing read still needs.
 void TFilterDataSet::CompactRecords() {
     if (!FLines->Text.Data) {
         return;
@@ -254,6 +255,11 @@ void TFilterDataSet::CompactRecords() {
         kept += record->SharedLine().size();
     }
     if (kept * 2 >= FLines->Text.Size) {
+        return;
+    }
+    const int fields = FieldCount();
+    if (std::any_of(records.begin(), records.end(),
+                    [fields](const auto& Record) { return Record->Count() < fields; })) {
         return;
     }
     TFileText compact;
@@ -302,11 +308,47 @@ bool TFilterDataSet::GetFieldData(const TField* Field, std::string* Buffer) {
     if (record == nullptr) {
         return false;
     }
-    const std::string_view piece = record->Piece(Field->Index());
+    std::string_view piece;
+    try {
+        piece = record->Piece(Field->Index());
+    } catch (const EStringListError&) {
+        ShortLineError(*record, *Field);
+    }
     if (Buffer != nullptr) {
         Buffer->assign(piece);
     }
     return true;
+}
+
+// The record's line holds fewer pieces than the field's position needs: the message tells the
+// line and the file, so that a person can find and mend it.
+void TFilterDataSet::ShortLineError(const TModList& Record, const TField& Field) const {
+    const int line = LineNumberOf(Record);
+    const int pieces = Record.Count();
+    throw EStringListError(
+        line > 0
+            ? Format("Line %d of %s has %d fields; field %d (%s) is missing", line,
+                     FFullFileName.c_str(), pieces, Field.Index() + 1, Field.FieldName().c_str())
+            : Format("A line of %s has %d fields; field %d (%s) is missing", FFullFileName.c_str(),
+                     pieces, Field.Index() + 1, Field.FieldName().c_str()));
+}
+
+// The number of the file line a record reads from, counting from 1, or 0 when it no longer reads
+// from the file's text (a record that has been written to). A table with a short record keeps the
+// whole text of its file (see CompactRecords), so the lines can be counted up to it.
+int TFilterDataSet::LineNumberOf(const TModList& Record) const {
+    const std::string_view text = FText.View();
+    const char* start = Record.SharedLine().data();
+    if (start == nullptr || start < text.data() || start >= text.data() + text.size()) {
+        return 0;
+    }
+    TTextLines lines(text, 0);
+    int number = 0;
+    while (!lines.AtEnd() && lines.Position() <= start) {
+        lines.Next();
+        ++number;
+    }
+    return number;
 }
 
 void TFilterDataSet::SetFieldData(TField* Field, const std::string* Buffer) {

@@ -9,7 +9,8 @@
 // File rules: 8-bit text; lines end with CR LF, CR or LF; a NUL byte ends the text. A line is cut
 // at every Delimiter, without quoting; each piece loses the characters of code 0 to 32 at its ends.
 // A data line is any line after the header (and label line) that is not empty and does not begin
-// with one of the CommentChars.
+// with one of the CommentChars. A line may hold fewer pieces than the header names; reading a
+// field it lacks fails with a message that names the line and the file.
 //
 // TModList, the list of one line's pieces, is declared in texttable/ModList.h.
 
@@ -89,6 +90,8 @@ private:
     void LoadFile(TFileLines& Lines);
     TModList* RecordOf(TRecordBuffer Buffer);
     void CompactRecords();
+    [[noreturn]] void ShortLineError(const TModList& Record, const TField& Field) const;
+    int LineNumberOf(const TModList& Record) const;
 
     std::unique_ptr<TFileLines> FLines;
     TModList FFieldNames;

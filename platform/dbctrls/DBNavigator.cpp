@@ -49,6 +49,9 @@ QIcon ButtonGlyph(TNavigateBtn Button, const QColor& Color) {
 
 TDBNavigator::TDBNavigator(QWidget* Parent)
     : QWidget(Parent) {
+    // The navigator keeps its size, the buttons' own, when the window around it grows; the
+    // buttons share whatever size a window description gives it.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(this); // owned by the navigator
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

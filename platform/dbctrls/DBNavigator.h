@@ -4,8 +4,9 @@
 // and prior while the dataset is not at its beginning, next and last while it is not at its end;
 // all are disabled while the dataset is closed or there is no data source. Each button has its
 // hint ("First record", ...), shown as a tooltip while ShowHint is on and as the application's
-// hint in any case. Use it in a window description as a promoted QWidget (header
-// "platform/dbctrls/DBNavigator.h") and bind it in the window's constructor with SetDataSource.
+// hint in any case. It keeps its size when the window around it grows. Use it in a window
+// description as a promoted QWidget (header "platform/dbctrls/DBNavigator.h") and bind it in the
+// window's constructor with SetDataSource.
 
 #include "platform/db/DataLink.h"
 

@@ -1,6 +1,6 @@
 #include "platform/dbctrls/DBText.h"
 
-#include "platform/db/Field.h"
+#include "platform/dbctrls/FieldTextLink.h"
 #include "platform/sysutils/CodePage.h"
 
 TDBText::TDBText(QWidget* Parent)
@@ -23,7 +23,6 @@ void TDBText::SetDataField(const std::string& Value) {
 }
 
 void TDBText::DataChange() {
-    const TField* field = FDataLink.Field();
-    FCaption = field != nullptr ? field->DisplayText() : std::string();
+    FCaption = ShownText(FDataLink.Field());
     setText(ToQString(FCaption));
 }

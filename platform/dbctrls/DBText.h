@@ -1,8 +1,9 @@
 #pragma once
 // TDBText: a label showing the value of one field of the current record. It follows its data
 // source: every record move and data change shows the new value, and it is empty while it has no
-// field (no data source, a closed dataset). Use it in a window description as a promoted QLabel
-// (header "platform/dbctrls/DBText.h") and bind it in the window's constructor:
+// field (no data source, a closed dataset) or its value cannot be read. Use it in a window
+// description as a promoted QLabel (header "platform/dbctrls/DBText.h") and bind it in the window's
+// constructor:
 //
 //     ui.DBText1->SetDataSource(dsAntData);
 //     ui.DBText1->SetDataField("PartNum");

@@ -30,11 +30,18 @@ void TFieldTextLink::SetDataField(const std::string& Value) {
 }
 
 std::string TFieldTextLink::FieldText() const {
-    const TField* field = FDataLink.Field();
-    if (field == nullptr) {
+    return ShownText(FDataLink.Field(), FDataLink.Editing());
+}
+
+std::string ShownText(const TField* Field, bool Editing) {
+    if (Field == nullptr) {
         return {};
     }
-    return FDataLink.Editing() ? field->Text() : field->DisplayText();
+    try {
+        return Editing ? Field->Text() : Field->DisplayText();
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void TFieldTextLink::DataChange() {

@@ -57,3 +57,9 @@ private:
     TFieldDataLink FDataLink;
     bool FEntering = false; // entering edit mode for a change already typed: keep the text
 };
+
+// The text a control shows for the field: its text while it is edited, else its display text.
+// Without a field, and for a value that cannot be read (its record's line is short of fields), it
+// is empty, so that the control follows its record like the others; whoever moved to the record
+// reports the failure.
+std::string ShownText(const TField* Field, bool Editing = false);

@@ -217,6 +217,26 @@ TModalResult TApplication::MessageBox(const std::string& Text, const std::string
     return ShowMessageBox(kind, Caption.empty() ? Title() : Caption, Text, buttons);
 }
 
+TQtApplication::TQtApplication(int& Argc, char** Argv)
+    : QApplication(Argc, Argv) {}
+
+bool TQtApplication::notify(QObject* Receiver, QEvent* Event) {
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+    return false;
+}
+
+void HandleException(const std::exception& E) {
+    if (Application != nullptr) {
+        Application->ShowException(E);
+    } else {
+        qCritical("%s", E.what());
+    }
+}
+
 bool RunGuarded(const std::function<void()>& Action) {
     if (Application != nullptr) {
         return Application->Guard(Action);
@@ -225,7 +245,7 @@ bool RunGuarded(const std::function<void()>& Action) {
         Action();
         return true;
     } catch (const std::exception& e) {
-        qCritical("%s", e.what());
+        HandleException(e);
     }
     return false;
 }

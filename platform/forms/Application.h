@@ -1,8 +1,8 @@
 #pragma once
-// TApplication: the application object. The program's main() makes one after its QApplication,
+// TApplication: the application object. The program's main() makes one after its Qt application,
 // and it stands for the whole run as the global Application:
 //
-//     QApplication qt(argc, argv);
+//     TQtApplication qt(argc, argv);
 //     TApplication app;
 //     Application->Initialize();
 //     Application->CreateForm(Select);   // the first window made is the main window
@@ -16,6 +16,7 @@
 #include "platform/classes/Component.h"
 #include "platform/forms/Controls.h"
 
+#include <QApplication>
 #include <QObject>
 #include <exception>
 #include <functional>
@@ -120,6 +121,19 @@ private:
 
 // The application object of the run (nullptr before main() makes one).
 extern TApplication* Application;
+
+// The Qt application of a program, made first in main(). It is the one place that catches what an
+// event handler lets out, before it can unwind through Qt's event loop: the exception is shown by
+// the application object's error box (see HandleException) and the event counts as not handled.
+class TQtApplication : public QApplication {
+public:
+    TQtApplication(int& Argc, char** Argv);
+    bool notify(QObject* Receiver, QEvent* Event) override;
+};
+
+// Shows an exception that reached no handler of its own: in the application object's error box,
+// or as a critical message while there is no application object.
+void HandleException(const std::exception& E);
 
 // Runs Action guarded by the application (see TApplication::Guard).
 bool RunGuarded(const std::function<void()>& Action);

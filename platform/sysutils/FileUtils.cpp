@@ -47,6 +47,12 @@ size_t LastSlash(const std::string& name) {
     return name.rfind('/');
 }
 
+// The folder a TProgramFolderScope gives the program; empty while none lives.
+std::string& ProgramFolderInScope() {
+    static std::string folder;
+    return folder;
+}
+
 } // namespace
 
 std::string ParamStr0() {
@@ -71,7 +77,17 @@ int ParamCount() {
 }
 
 std::string ProgramFolder() {
-    return ExtractFilePath(ParamStr0());
+    const std::string& inScope = ProgramFolderInScope();
+    return inScope.empty() ? ExtractFilePath(ParamStr0()) : inScope;
+}
+
+TProgramFolderScope::TProgramFolderScope(const std::string& Folder)
+    : FPrevious(ProgramFolderInScope()) {
+    ProgramFolderInScope() = IncludeTrailingPathDelimiter(Folder);
+}
+
+TProgramFolderScope::~TProgramFolderScope() {
+    ProgramFolderInScope() = FPrevious;
 }
 
 std::string GetCurrentDir() {

@@ -17,6 +17,18 @@ std::string ParamStr(int Index);
 int ParamCount();
 // The folder of the program's file, ending in "/".
 std::string ProgramFolder();
+// The seam for tests: while one lives, ProgramFolder() is Folder (a "/" added when it lacks one),
+// so that a test can lay out a program folder of its own. The folder before comes back at its end.
+class TProgramFolderScope {
+public:
+    explicit TProgramFolderScope(const std::string& Folder);
+    ~TProgramFolderScope();
+    TProgramFolderScope(const TProgramFolderScope&) = delete;
+    TProgramFolderScope& operator=(const TProgramFolderScope&) = delete;
+
+private:
+    std::string FPrevious;
+};
 
 // The process's current folder, without a trailing "/" (except the root "/").
 std::string GetCurrentDir();

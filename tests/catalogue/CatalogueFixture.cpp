@@ -183,18 +183,9 @@ void CreateCommonFilesKey() {
     ASSERT_TRUE(registry.CreateKey("\\Software\\Varnok\\Common Files"));
 }
 
-TCatalogueTest::TCatalogueTest() {
-    std::error_code ignored;
-    std::filesystem::remove_all(SideFolder(), ignored);
-    // A fresh registry for the test: the test main's file may hold an earlier test's keys.
-    TRegistry registry;
-    registry.DeleteKey("\\Software\\Varnok");
-}
+TCatalogueTest::TCatalogueTest() = default;
 
-TCatalogueTest::~TCatalogueTest() {
-    std::error_code ignored;
-    std::filesystem::remove_all(SideFolder(), ignored);
-}
+TCatalogueTest::~TCatalogueTest() = default;
 
 void TCatalogueTest::Install() {
     for (const auto& [name, content] : SharedTables()) {
@@ -220,6 +211,14 @@ void TCatalogueTest::SetSharedTable(const std::string& Name, const char* Content
     } else {
         WriteFile(Shared.File(Name), Content);
     }
+}
+
+void TCatalogueTest::SetSideTable(const std::string& Name, const std::string& Content) const {
+    WriteFile(SideFolder() + Name, Content);
+}
+
+void TCatalogueTest::SetSharedTable(const std::string& Name, const std::string& Content) const {
+    WriteFile(Shared.File(Name), Content);
 }
 
 void TCatalogueTest::StartDataModule() {

@@ -2,9 +2,8 @@
 // A small catalogue installation for tests, and the data module started on it.
 //
 // The shared tables (MWAnts.dat, M_LOM.dat) lie in a temporary folder that the registry names;
-// the side tables lie in Data/ below the test program's folder, where the catalogue always
-// looks for them. Tests that use it share that folder and so run one at a time (CTest's
-// RESOURCE_LOCK "catalogue_program_folder").
+// the side tables lie in Data/ below the program folder, where the catalogue always looks for
+// them. The program folder is a temporary folder of the test's own too.
 //
 // The antennas (part number, type, size, band, gain, VSWR, F/B, cross-pol.):
 //   QPL3-59   PL    3 (0.9)   5.925-6.425  32.9  1.22  42  30   pricing twice, tower, RPE
@@ -23,6 +22,7 @@
 //   XAB12     PL    2 (0.6)   Band 'A'     22.0  1.40  30  20
 
 #include "platform/forms/Application.h"
+#include "platform/sysutils/FileUtils.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -43,7 +43,7 @@ std::string AntennaLine(const std::map<std::string, std::string>& Values);
 std::map<std::string, std::string> SharedTables();
 std::map<std::string, std::string> SideTables();
 
-// The test program's folder with its trailing "/": the catalogue's program folder in tests.
+// The catalogue's program folder in the running test, with its trailing "/".
 std::string ProgramFolderOfTests();
 
 // The registry value "Path" of "Software\Varnok\Common Files".
@@ -52,7 +52,8 @@ void SetCommonFilesPathAsNumber(int Value);
 void CreateCommonFilesKey();
 
 // A test with its own application object (so that a failed start-up ends only this test's run),
-// the fixture installation written, and a responder that records nothing it is not told to.
+// its own program folder, the fixture installation written, and a responder that records nothing
+// it is not told to.
 class TCatalogueTest : public ::testing::Test {
 public:
     TCatalogueTest();
@@ -64,6 +65,9 @@ public:
     // Writes, replaces or (with nullptr) removes one side table.
     void SetSideTable(const std::string& Name, const char* Content) const;
     void SetSharedTable(const std::string& Name, const char* Content) const;
+    // Writes or replaces one table with bytes as they are, NULs included.
+    void SetSideTable(const std::string& Name, const std::string& Content) const;
+    void SetSharedTable(const std::string& Name, const std::string& Content) const;
     // Makes the data module through the application, as the start-up does.
     void StartDataModule();
     // Moves the antenna list to the antenna of that part number; fails the test when absent.
@@ -71,6 +75,9 @@ public:
     // The part numbers of the antenna list, in order.
     std::vector<std::string> PartNumbers();
 
+    // The program folder, made first and removed last.
+    TempDir Program;
+    TProgramFolderScope ProgramScope{Program.Path()};
     TApplication App;
     TTestResponder Responder;
     TempDir Shared;

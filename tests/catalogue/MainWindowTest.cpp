@@ -8,10 +8,13 @@
 #include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
 #include "catalogue/uQuery.h"
+#include "components/qdDBListView.h"
 #include "components/uDBKvReporter.h"
 #include "components/uExecuteApp.h"
 #include "platform/db/Field.h"
+#include "platform/dbctrls/DBNavigator.h"
 #include "platform/dbctrls/dxDBGrid.h"
+#include "platform/dbctrls/dxDBGridModel.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Image.h"
 #include "platform/forms/Screen.h"
@@ -31,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -142,6 +146,54 @@ TEST_F(MainWindow, MovingTheCursorUpdatesStatusBarPictureAndActions) {
         EXPECT_EQ(frmAntCat->FindControl<QLabel>("DBText1")->text().toStdString(), c.PartNumber);
     }
     EXPECT_TRUE(MessageLog().empty());
+}
+
+// A line of the antenna list cut short: moving to it shows one box that names the line, and the
+// grid, the header, the property list and the status bar all show that antenna, its missing
+// fields empty and no companion record; the next move finds everything in step again.
+TEST_F(MainWindow, AnAntennaLineShortOfFieldsIsReportedOnceAndShownWithItsGaps) {
+    std::string table = SharedTables().at("MWAnts.dat");
+    const std::string line = AntennaLine({{"PartNum", "QHP6-107"},
+                                          {"Type", "HP"},
+                                          {"Diameter_Ft_M", "6 (1.8)"},
+                                          {"Freq", "10.7-11.7"},
+                                          {"Gain_Med", "44.1"},
+                                          {"VSWR", "1.10"},
+                                          {"F_B", "70"},
+                                          {"X_pol", "35"}});
+    ASSERT_NE(table.find(line), std::string::npos);
+    table.replace(table.find(line), line.size(), "10.7-11.7|F|I|P\r\n");
+    SetSharedTable("MWAnts.dat", table.c_str());
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    GoToAntenna("QFP6-107");
+    ClearMessageLog();
+
+    auto* navigator = frmAntCat->FindControl<TDBNavigator>("dbnavAntennas");
+    navigator->Buttons(nbNext)->click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0],
+              std::pair(mtError, ErrorText("Line 7 of " + Shared.File("MWAnts.dat") +
+                                               " has 4 fields; field 5 (Misc) is missing",
+                                           "in loading Antenna data")));
+    EXPECT_EQ(DataMod->AntData->RecNo(), 4);
+    EXPECT_EQ(frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1")->Model()->CurrentRow(), 3);
+    EXPECT_EQ(frmAntCat->FindControl<QLabel>("DBText1")->text().toStdString(), "");
+    const auto* properties = frmAntCat->FindControl<TqdDBListView>("qdDBListView1");
+    ASSERT_EQ(properties->topLevelItemCount(), 20);
+    EXPECT_EQ(properties->topLevelItem(0)->text(1).toStdString(), "10.7-11.7"); // Freq
+    EXPECT_EQ(properties->topLevelItem(1)->text(1).toStdString(), "");          // PartNum
+    EXPECT_EQ(properties->topLevelItem(2)->text(1).toStdString(), "F");         // Flange
+    EXPECT_EQ(StatusTexts(), (TTexts{"", "", ""}));
+    EXPECT_EQ(Picture(), (TSize{0, 0}));
+    EXPECT_EQ(Actions(), (TActions{false, false, false}));
+
+    ClearMessageLog();
+    navigator->Buttons(nbPrior)->click();
+    EXPECT_TRUE(MessageLog().empty());
+    EXPECT_EQ(frmAntCat->FindControl<QLabel>("DBText1")->text().toStdString(), "QFP6-107");
+    EXPECT_EQ(properties->topLevelItem(1)->text(1).toStdString(), "QFP6-107");
+    EXPECT_EQ(StatusTexts(), (TTexts{"QFP6-107", "6 ft focal plane", "$2100.00"}));
+    EXPECT_EQ(Actions(), (TActions{true, true, true}));
 }
 
 TEST_F(MainWindow, AQueryThatFindsNothingClearsTheDetails) {
@@ -386,6 +438,30 @@ TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
         ASSERT_EQ(frmAntCat->Width(), width);
         EXPECT_EQ(frmAntCat->LOMStatus()->Width(1), panel) << width;
     }
+}
+
+// The navigator keeps its designed size however large the window grows, and so does the row of
+// the list panel's labels beside it; the grid takes the room.
+TEST_F(MainWindow, TheNavigatorKeepsItsSizeWhenTheWindowGrows) {
+    auto* navigator = frmAntCat->FindControl<TDBNavigator>("dbnavAntennas");
+    const QLabel* label = frmAntCat->FindControl<QLabel>("Label2");
+    const auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    frmAntCat->Show();
+    QApplication::processEvents();
+    const QSize designed = navigator->sizeHint();
+    const QSize button = navigator->Buttons(nbFirst)->size();
+    const int labelHeight = label->height();
+    const QSize gridBefore = grid->size();
+    frmAntCat->SetWidth(1000);
+    frmAntCat->SetHeight(800);
+    QApplication::processEvents();
+    EXPECT_EQ(navigator->size(), designed);
+    for (const TNavigateBtn index : {nbFirst, nbPrior, nbNext, nbLast}) {
+        EXPECT_EQ(navigator->Buttons(index)->size(), button) << index;
+    }
+    EXPECT_EQ(label->height(), labelHeight);
+    EXPECT_GT(grid->width(), gridBefore.width());
+    EXPECT_GT(grid->height(), gridBefore.height());
 }
 
 TEST_F(MainWindow, ThePricePanelReachesTheRightEdgeSoThePriceShowsWhole) {

@@ -1,5 +1,6 @@
 // The start-up of the program: the splash window while the data module and the windows are
-// made in their order, and the end of the run when the data module cannot start.
+// made in their order, the end of the run when the data module or a window cannot start, and
+// damaged installations, each of which shows its box and none of which ends the program unasked.
 
 #include "catalogue/PyloraMain.h"
 #include "catalogue/uAbout.h"
@@ -12,8 +13,12 @@
 #include "tests/catalogue/CatalogueFixture.h"
 #include "texttable/uFilterDataSet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <random>
 
 namespace catalogue_test {
 namespace {
@@ -33,7 +38,7 @@ class Startup : public TCatalogueTest {};
 
 TEST_F(Startup, MakesTheDataModuleAndTheWindowsInOrderAndFreesTheSplashWindow) {
     Install();
-    CreateCatalogue();
+    EXPECT_TRUE(CreateCatalogue());
     bool splashSeen = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         splashSeen |= window->windowFlags().testFlag(Qt::SplashScreen);
@@ -60,7 +65,7 @@ TEST_F(Startup, MakesTheDataModuleAndTheWindowsInOrderAndFreesTheSplashWindow) {
 TEST_F(Startup, AMissingSharedTableShowsOneBoxAndEndsTheRunWithoutAWindow) {
     Install();
     SetSharedTable("M_LOM.dat", nullptr);
-    EXPECT_EQ(PyloraMain(), 0); // returns at once: the run has ended
+    EXPECT_EQ(PyloraMain(), 1); // returns at once: the run has ended
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Text,
               ErrorText("One or more files needed to run this application are missing.", ""));
@@ -74,6 +79,167 @@ TEST_F(Startup, AMissingSharedTableShowsOneBoxAndEndsTheRunWithoutAWindow) {
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
     }
 }
+
+TEST_F(Startup, AWindowThatCannotBeMadeShowsItsFailureAndEndsTheRun) {
+    Install();
+    SetSideTable("MWAntTypes.dat", "Types\r\nPL\r\nFP\r\n");
+    EXPECT_EQ(PyloraMain(), 1);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, ErrorText("TypeData: Field 'Type' not found", ""));
+    EXPECT_TRUE(App.Terminated());
+    // The query dialog failed: nothing after it was made.
+    EXPECT_EQ(ComponentNames(App), (TTexts{"DataMod", "frmAntCat"}));
+    EXPECT_EQ(frmQuery, nullptr);
+    EXPECT_EQ(frmFindRecord, nullptr);
+}
+
+// One table of the installation damaged.
+struct TDamage {
+    std::string Name; // of the case
+    std::string Table;
+    std::function<std::string(const std::string&)> Damage;
+    bool Runs;           // the program goes on; else it ends
+    std::string Message; // of the one error box, with {data} and {shared} for the two folders;
+                         // empty: one error box or more, whatever they say
+    std::string Context = {};
+};
+
+std::ostream& operator<<(std::ostream& Stream, const TDamage& Damage) {
+    return Stream << Damage.Name;
+}
+
+// The table with one column's name in its header changed.
+std::function<std::string(const std::string&)> Renamed(const std::string& From,
+                                                       const std::string& To) {
+    return [=](const std::string& Table) {
+        std::string damaged = Table;
+        const size_t at = damaged.find(From);
+        damaged.replace(at, From.size(), To);
+        return damaged;
+    };
+}
+
+// The table with every line after its first Kept lines cut to its first Fields fields.
+std::function<std::string(const std::string&)> Cut(int Kept, int Fields) {
+    return [=](const std::string& Table) {
+        std::string damaged;
+        size_t start = 0;
+        for (int line = 0; start < Table.size(); ++line) {
+            const size_t end = std::min(Table.find("\r\n", start), Table.size());
+            std::string text = Table.substr(start, end - start);
+            size_t cut = std::string::npos;
+            for (int i = 0; line >= Kept && i < Fields; ++i) {
+                cut = text.find('|', cut == std::string::npos ? 0 : cut + 1);
+                if (cut == std::string::npos) {
+                    break;
+                }
+            }
+            if (cut != std::string::npos) {
+                text.resize(cut);
+            }
+            damaged += text + "\r\n";
+            start = end + 2;
+        }
+        return damaged;
+    };
+}
+
+// 3,000 random bytes in place of the table, the same ones in every run.
+std::string RandomBytes(const std::string&) {
+    std::mt19937 generator(12);
+    std::string bytes(3000, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(generator() & 0xFF);
+    }
+    return bytes;
+}
+
+const TDamage kDamages[] = {
+    // The band, type and size lists fill the query dialog's combo boxes: without them the run
+    // ends.
+    {"FreqRenamed", "MWFreq.dat", Renamed("Freq", "Freqs"), false,
+     "FreqData: Field 'Freq' not found", ""},
+    {"TypesRenamed", "MWAntTypes.dat", Renamed("Type", "Types"), false,
+     "TypeData: Field 'Type' not found", ""},
+    {"SizesRenamed", "MWAntSizes.dat", Renamed("Diameter_FT_M", "Size"), false,
+     "AntSizeData: Field 'Diameter_FT_M' not found", ""},
+    {"FreqRandom", "MWFreq.dat", RandomBytes, false, ""},
+    {"TypesRandom", "MWAntTypes.dat", RandomBytes, false, ""},
+    {"SizesRandom", "MWAntSizes.dat", RandomBytes, false, ""},
+    // The companion tables fail in the first antenna's lookups, which show their box and leave
+    // the view without its command; the program goes on.
+    {"TowerRenamed", "Tower.dat", Renamed("Antenna_Type", "Types"), true,
+     "TowerData: Field 'Antenna_Type' not found", "loading Tower Interface data"},
+    {"TowerRandom", "Tower.dat", RandomBytes, true, ""},
+    {"TowerShort", "Tower.dat", Cut(1, 5), true,
+     "Line 2 of {data}Tower.dat has 5 fields; field 6 (C) is missing",
+     "loading Tower Interface data"},
+    {"WindloadRenamed", "Windload.dat", Renamed("Antenna_Type", "Types"), true,
+     "Field 'Antenna_Type' not found.", "loading Windload data"},
+    {"WindloadRandom", "Windload.dat", RandomBytes, true, ""},
+    {"WindloadShort", "Windload.dat", Cut(1, 4), true,
+     "Line 2 of {data}Windload.dat has 4 fields; field 5 (FaMax_lb) is missing",
+     "loading Windload data"},
+    {"IndexRenamed", "FileIndx.txt", Renamed("ModNum", "Model"), true, "Field 'ModNum' not found.",
+     " loading RPE data"},
+    {"IndexRandom", "FileIndx.txt", RandomBytes, true, ""},
+    {"PricingRenamed", "M_LOM.dat", Renamed("PartNo", "Part"), true, "Field 'PartNo' not found.",
+     " loading Pricing data"},
+    {"PricingRandom", "M_LOM.dat", RandomBytes, true, ""},
+    {"PricingShort", "M_LOM.dat", Cut(1, 2), true,
+     "Line 2 of {shared}M_LOM.dat has 2 fields; field 3 (USPrice) is missing",
+     " loading Pricing data"},
+    // The antenna list: a failed load leaves the list empty; a short first antenna is shown
+    // with its gaps.
+    {"AntennasRenamed", "MWAnts.dat", Renamed("Freq", "Band"), true,
+     "AntData: Field 'Freq' not found", "in loading Antenna data"},
+    {"AntennasRandom", "MWAnts.dat", RandomBytes, true, ""},
+    {"AntennasShort", "MWAnts.dat", Cut(3, 4), true,
+     "Line 4 of {shared}MWAnts.dat has 4 fields; field 5 (Misc) is missing",
+     "in loading Antenna data"},
+};
+
+class DamagedInstallation : public TCatalogueTest, public ::testing::WithParamInterface<TDamage> {};
+
+TEST_P(DamagedInstallation, ShowsABoxAndEndsOrGoesOnWithoutAborting) {
+    const TDamage& damage = GetParam();
+    Install();
+    const bool shared = SharedTables().count(damage.Table) != 0;
+    const std::string content = (shared ? SharedTables() : SideTables()).at(damage.Table);
+    const std::string damaged = damage.Damage(content);
+    ASSERT_NE(damaged, content);
+    if (shared) {
+        SetSharedTable(damage.Table, damaged);
+    } else {
+        SetSideTable(damage.Table, damaged);
+    }
+
+    EXPECT_EQ(CreateCatalogue(), damage.Runs);
+    EXPECT_EQ(App.Terminated(), !damage.Runs);
+    ASSERT_FALSE(MessageLog().empty());
+    for (const TMessageRecord& message : MessageLog()) {
+        EXPECT_EQ(message.Kind, mtError) << message.Text;
+    }
+    if (!damage.Message.empty()) {
+        std::string message = damage.Message;
+        for (const auto& [name, folder] :
+             {std::pair{std::string("{data}"), ProgramFolderOfTests() + "Data/"},
+              std::pair{std::string("{shared}"), Shared.Path() + "/"}}) {
+            if (const size_t at = message.find(name); at != std::string::npos) {
+                message.replace(at, name.size(), folder);
+            }
+        }
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_EQ(MessageLog()[0].Text, ErrorText(message, damage.Context));
+    }
+    if (damage.Runs) {
+        EXPECT_NE(frmFindRecord, nullptr) << "every window is made";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DamagedInstallation, ::testing::ValuesIn(kDamages),
+                         [](const auto& Info) { return Info.param.Name; });
 
 } // namespace
 } // namespace catalogue_test

@@ -25,20 +25,16 @@ std::string ImagesFolder() {
 
 TWindowsTest::TWindowsTest()
     : FOldDir(GetCurrentDir()) {
-    std::error_code ignored;
-    fs::remove_all(ImagesFolder(), ignored);
     Install();
     WritePicture("ant_pl.gif", 90, 60);
     WritePicture("ant_fp.gif", 120, 80);
     WritePicture("twr_pl_3.gif", 592, 501);
     EXPECT_TRUE(SetCurrentDir(Work.Path()));
-    CreateCatalogue();
+    EXPECT_TRUE(CreateCatalogue());
 }
 
 TWindowsTest::~TWindowsTest() {
     SetCurrentDir(FOldDir);
-    std::error_code ignored;
-    fs::remove_all(ImagesFolder(), ignored);
 }
 
 std::string TWindowsTest::WritePicture(const std::string& Name, int Width, int Height) {

@@ -1,6 +1,7 @@
 // TqdDBListView: the rows it shows as its data source opens, scrolls, changes and closes, with and
-// without DataFields; the field-name check of TDataField; copied collections; and letting go of
-// a data source that is freed. Every case runs under Qt's item model tester.
+// without DataFields; records short of fields; the field-name check of TDataField; copied
+// collections; and letting go of a data source that is freed. Every case runs under Qt's item
+// model tester.
 
 #include "components/qdDBListView.h"
 #include "platform/db/DataSource.h"
@@ -54,6 +55,17 @@ TEST_F(qdDBListView, IsAReportOfTwoColumns) {
     EXPECT_EQ(FView.topLevelItemCount(), 0);
     EXPECT_EQ(FView.DataSource(), nullptr);
     EXPECT_EQ(FView.DataFields()->Count(), 0);
+}
+
+// A record whose line is short of fields lists the values it has and leaves the others empty.
+TEST_F(qdDBListView, ListsAFieldItsRecordsLineLacksAsEmpty) {
+    TTableFixture table({"Freq", "PartNum", "Gain"}, {{"6 GHz", "VHP2-060", "33.1"}, {"11 GHz"}});
+    FView.SetDataSource(table.Source.get());
+    table.Table->Open();
+    table.Table->Next();
+    EXPECT_EQ(Rows(), (TRows{{"Freq", "11 GHz"}, {"PartNum", ""}, {"Gain", ""}}));
+    table.Table->Prior();
+    EXPECT_EQ(Rows(), (TRows{{"Freq", "6 GHz"}, {"PartNum", "VHP2-060"}, {"Gain", "33.1"}}));
 }
 
 TEST_F(qdDBListView, FollowsTheDatasetThroughOpenScrollEditAndClose) {

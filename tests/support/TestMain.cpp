@@ -1,5 +1,7 @@
-// The main() of every test executable: a QApplication on the offscreen platform, in a home, a
-// runtime folder and a registry file of the test's own, with Qt warnings turned into failures.
+// The main() of every test executable: the programs' Qt application on the offscreen platform,
+// with Qt warnings turned into failures. Each test runs in a home, a configuration folder and a
+// registry file of its own, made when it starts and removed when it ends, so that a test sees
+// nothing an earlier one left behind, whether CTest runs it alone or the binary runs whole.
 // An application object, the font substitutes and a responder that answers message boxes (and
 // fails on any other modal window or dialog) are in place for every test; between tests the
 // message log, the printer and the screen cursor start afresh.
@@ -11,7 +13,6 @@
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
-#include <QApplication>
 #include <QString>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -37,22 +38,41 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
     }
 }
 
-// Puts the shared state of the platform back between tests.
+// A home with its configuration folder and registry file, named in the environment.
+void SetHome(const TempDir& Home) {
+    const std::string config = Home.File("config");
+    mkdir(config.c_str(), 0700);
+    setenv("HOME", Home.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("VARNOK_REGISTRY", Home.File("registry.reg").c_str(), 1);
+}
+
+// Gives each test a home of its own and puts the shared state of the platform back between
+// tests.
 class TFreshPlatform : public ::testing::EmptyTestEventListener {
 public:
-    explicit TFreshPlatform(TResponder* Responder)
-        : FResponder(Responder) {}
+    TFreshPlatform(TResponder* Responder, const TempDir& ProcessHome)
+        : FResponder(Responder)
+        , FProcessHome(ProcessHome) {}
 
-    void OnTestStart(const ::testing::TestInfo&) override { ClearMessageLog(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        FTestHome = std::make_unique<TempDir>();
+        SetHome(*FTestHome);
+        ClearMessageLog();
+    }
     void OnTestEnd(const ::testing::TestInfo&) override {
         SetResponder(FResponder);
         ClearMessageLog();
         FreePrinter();
         Screen->SetCursor(crDefault);
+        SetHome(FProcessHome);
+        FTestHome.reset();
     }
 
 private:
     TResponder* FResponder;
+    const TempDir& FProcessHome;
+    std::unique_ptr<TempDir> FTestHome;
 };
 
 } // namespace
@@ -60,25 +80,24 @@ private:
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 
+    // The process's own home, for what happens outside a test (the runtime folder lasts the
+    // whole run).
     TempDir home;
     const std::string runtime = home.File("runtime");
     mkdir(runtime.c_str(), 0700);
-    const std::string config = home.File("config");
-    mkdir(config.c_str(), 0700);
-    setenv("HOME", home.Path().c_str(), 1);
+    SetHome(home);
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    setenv("VARNOK_REGISTRY", home.File("registry.reg").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    QApplication app(argc, argv);
+    TQtApplication app(argc, argv);
     gPreviousHandler = qInstallMessageHandler(FailOnWarning);
     InstallFontSubstitutes();
     int result = 0;
     {
         TApplication application;
         TTestResponder responder;
-        ::testing::UnitTest::GetInstance()->listeners().Append(new TFreshPlatform(&responder));
+        ::testing::UnitTest::GetInstance()->listeners().Append(
+            new TFreshPlatform(&responder, home));
         result = RUN_ALL_TESTS();
         FreePrinter();
     }

@@ -260,13 +260,44 @@ TEST(FilterDataSet, FieldTextIsWholeAndAShortRecordFailsOnlyWhenRead) {
     EXPECT_EQ(f.Table->FieldByName("A")->AsString(), longText) << "not cut to the field size";
     f.Table->Next();
     EXPECT_EQ(f.Table->FieldByName("B")->AsString(), "2");
+    const std::string file = f.Table->FullFileName();
     EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("C")->AsString(); }),
-              "List index out of bounds (2)");
+              "Line 3 of " + file + " has 2 fields; field 3 (C) is missing");
     f.Table->Edit();
     EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("C")->SetAsString("3"); }),
               "List index out of bounds (2)");
+    // Written to, the record no longer reads from the file: the message cannot tell the line.
+    f.Table->FieldByName("B")->SetAsString("two");
+    EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("C")->AsString(); }),
+              "A line of " + file + " has 2 fields; field 3 (C) is missing");
     f.Table->Cancel();
     EXPECT_EQ(f.Table->RecordCount(), 2);
+}
+
+// The line a short record came from counts every line of the file: the header, the label line,
+// the dropped line, comments, empty lines, and each kind of line break once.
+TEST(FilterDataSet, AShortRecordsMessageTellsItsLineInTheFile) {
+    const std::string content = "A|B|C\r\nLa|Lb|Lc\r\nunits\r\n# note\r\n\r\n1|2|3\r2|2|3\n"
+                                "; more\n3|x\n4|4|4\n";
+    TSwitches all;
+    all.HasDisplayLabels = true;
+    all.IgnoreLine = 1;
+    TSwitches first = all;
+    first.Filtered = true;
+    first.Filter = "B = 'x'";
+    first.FirstMatchOnly = true;
+    for (const TSwitches& switches : {all, first}) {
+        SCOPED_TRACE(switches.Filter);
+        TTableFixture f(content);
+        Apply(*f.Table, switches);
+        f.Table->Open();
+        while (!f.Table->Eof() && f.Table->FieldByName("A")->AsString() != "3") {
+            f.Table->Next();
+        }
+        ASSERT_FALSE(f.Table->Eof());
+        EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("C")->AsString(); }),
+                  "Line 9 of " + f.Table->FullFileName() + " has 2 fields; field 3 (C) is missing");
+    }
 }
 
 TEST(FilterDataSet, EditsStayInMemoryUntilTheNextOpen) {

@@ -60,6 +60,8 @@ TEST(FilterTokenizer, CutsTextIntoTokens) {
         {"<=>(", {"<:<", "=:=", ">:>", "(:("}},
         {"\xe9t\xe9", {"\xe9:\xe9", "S:t", "\xe9:\xe9"}},
         {std::string("a\0b", 3), {"S:a"}},
+        // Nothing after a NUL is read, however long it runs without a line feed.
+        {std::string("A = 1\0", 6) + std::string(5000, 'x'), {"S:A", "=:=", "I:1"}},
         {"  \r\n\x01 ", {}},
     };
     for (const TCase& c : cases) {

@@ -122,6 +122,29 @@ TYPED_TEST(FieldControl, UnknownFieldFailsAndShowsNothing) {
     EXPECT_EQ(Shown(control), "");
 }
 
+// A record whose line lacks the control's field shows empty, and a second control on the same
+// source still follows: the failing read stops neither.
+TYPED_TEST(FieldControl, ShowsAFieldItsRecordsLineLacksAsEmpty) {
+    auto& data = this->Data;
+    auto& control = this->Control;
+    data.Table.SetFileName(data.Dir.Write("short.dat", "PartNum|Freq|Desc\r\n"
+                                                       "P|F|D\r\n"
+                                                       "QZT01|6 GHz|Standard dish\r\n"
+                                                       "QZT02\r\n"));
+    control.SetDataSource(&data.Source);
+    control.SetDataField("Desc");
+    TDBText partNumber;
+    partNumber.SetDataSource(&data.Source);
+    partNumber.SetDataField("PartNum");
+    data.Table.Open();
+    EXPECT_EQ(Shown(control), "Standard dish");
+    data.Table.Next();
+    EXPECT_EQ(Shown(control), "");
+    EXPECT_EQ(partNumber.Caption(), "QZT02");
+    data.Table.Prior();
+    EXPECT_EQ(Shown(control), "Standard dish");
+}
+
 TYPED_TEST(FieldControl, OutlivesItsDataSourceAndItsDataSet) {
     auto& control = this->Control;
     {

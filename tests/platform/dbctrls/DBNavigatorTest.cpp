@@ -1,5 +1,6 @@
 // The navigator: its four buttons move the cursor, are enabled where a move can go, carry their
-// hints, and show a failing move in the application's error box.
+// hints, show a failing move in the application's error box, and keep their size in a growing
+// window.
 
 #include "platform/dbctrls/DBNavigator.h"
 #include "platform/dbctrls/DBText.h"
@@ -7,6 +8,7 @@
 #include "tests/platform/dbctrls/DBTestTable.h"
 
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,3 +101,22 @@ TEST_F(DBNavigator, AFailingMoveIsShownAndTheCursorStays) {
 }
 
 } // namespace
+
+TEST(DBNavigatorSize, KeepsItsOwnSizeWhenTheWindowAroundItGrows) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window); // owned by the window
+    auto* navigator = new TDBNavigator();    // owned by the window once laid out
+    layout->addWidget(navigator);
+    layout->addWidget(new QWidget(), 1);
+    const QSize size = navigator->sizeHint();
+    for (const QSize& windowSize : {QSize(300, 200), QSize(1000, 800)}) {
+        window.resize(windowSize);
+        window.show();
+        layout->activate();
+        EXPECT_EQ(navigator->size(), size);
+        for (TNavigateBtn button : AllButtons) {
+            EXPECT_EQ(navigator->Buttons(button)->width(), size.width() / 4);
+            EXPECT_EQ(navigator->Buttons(button)->height(), size.height());
+        }
+    }
+}

@@ -106,6 +106,38 @@ TEST(ExceptionDisplay, AnExceptionOfAHandlerIsShownInAnErrorBox) {
     EXPECT_EQ(MessageLog()[0].Text, "'12,5x' is not a valid floating point value.");
 }
 
+// What an object's own event handling lets out, whether the event is sent or comes through the
+// event loop, stops at the Qt application, which shows it as the handler above; the loop goes on
+// with the events after it.
+TEST(ExceptionDisplay, WhatAnEventHandlerLetsOutIsShownByTheApplication) {
+    class TFailingObject : public QObject {
+    public:
+        int Handled = 0;
+
+    protected:
+        void customEvent(QEvent* Event) override {
+            ++Handled;
+            if (Event->type() == QEvent::User) {
+                throw EStringListError("List index out of bounds (5)");
+            }
+        }
+    };
+    ASSERT_NE(dynamic_cast<TQtApplication*>(qApp), nullptr);
+    TFailingObject object;
+    QEvent sent(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&object, &sent));
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::Type(QEvent::User + 1)));
+    QCoreApplication::sendPostedEvents(&object);
+
+    EXPECT_EQ(object.Handled, 3);
+    ASSERT_EQ(MessageLog().size(), 2u);
+    for (const TMessageRecord& message : MessageLog()) {
+        EXPECT_EQ(message.Kind, mtError);
+        EXPECT_EQ(message.Text, "List index out of bounds (5)");
+    }
+}
+
 TEST(ExceptionDisplay, AddsAFullStopOnlyWhereTheMessageLacksOne) {
     const std::pair<std::string, std::string> cases[] = {
         {"Cannot open file /data/R1.zpt", "Cannot open file /data/R1.zpt."},
