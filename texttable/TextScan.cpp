@@ -24,6 +24,10 @@ unsigned Mask(__m128i Bytes) {
 
 } // namespace
 
+bool IsDataLine(std::string_view Line) {
+    return !Line.empty() && std::strchr(CommentChars, Line[0]) == nullptr;
+}
+
 const char* FindLineBreak(const char* Start, const char* End) {
     const char* p = Start;
 #if defined(__SSE2__)

@@ -10,6 +10,12 @@
 #include <string_view>
 #include <vector>
 
+// The characters whose line, when one of them stands first, is a comment line of a table.
+inline constexpr const char* CommentChars = "#*;[^`{~";
+
+// A data line of a table: not empty, and not beginning with one of CommentChars.
+bool IsDataLine(std::string_view Line);
+
 // The first CR, LF or NUL in [Start, End), or End when there is none.
 const char* FindLineBreak(const char* Start, const char* End);
 
