@@ -17,7 +17,7 @@
 class TTableStream {
 public:
     // The buffer of a filtered load.
-    static constexpr size_t ChunkSize = size_t(128) << 10;
+    static constexpr size_t ChunkSize = size_t(2) << 20;
 
     TTableStream() = default;
     TTableStream(const TTableStream&) = delete;

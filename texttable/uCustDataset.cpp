@@ -1,7 +1,7 @@
 #include "texttable/uCustDataset.h"
 
+#include "platform/classes/ExceptionHook.h"
 #include "platform/db/Field.h"
-#include "platform/forms/Application.h"
 
 #include <exception>
 
@@ -128,13 +128,13 @@ void TCustDataSet::InternalGotoBookmark(const void* Bookmark) {
 
 void TCustDataSet::InternalHandleException() {
     const std::exception_ptr current = std::current_exception();
-    if (current == nullptr || Application == nullptr) {
+    if (current == nullptr || ApplicationHandleException == nullptr) {
         return;
     }
     try {
         std::rethrow_exception(current);
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        ApplicationHandleException(e);
     } catch (...) {
         // Not one of ours: nothing to show.
     }
