@@ -38,10 +38,8 @@ bool TTableStream::Open(const std::string& FileName, bool Whole) {
 void TTableStream::Open(std::shared_ptr<const TTableText> Text) {
     FText = std::move(Text);
     const std::string_view view = FText->View();
-    const void* nul = std::memchr(view.data(), 0, view.size());
     FData = view.data();
-    FFilled =
-        nul != nullptr ? static_cast<size_t>(static_cast<const char*>(nul) - FData) : view.size();
+    FFilled = view.size();
     FComplete = FFilled;
     FFileSize = view.size();
     FEnded = true;

@@ -46,7 +46,11 @@ bool GetFileStamp(const std::string& FileName, TFileStamp& Stamp) {
 
 TTableText::TTableText(TCharBlock Block, size_t Size)
     : FBlock(std::move(Block))
-    , FSize(Size) {}
+    , FSize(Size) {
+    if (const void* nul = std::memchr(FBlock.get(), 0, FSize); nul != nullptr) {
+        FSize = static_cast<size_t>(static_cast<const char*>(nul) - FBlock.get());
+    }
+}
 
 // The block is sized to the file as it stands, so that a large table needs its size in memory
 // once, not the growth steps of an appended string; a file that grows meanwhile is read to its

@@ -30,13 +30,15 @@ bool GetFileStamp(const std::string& FileName, TFileStamp& Stamp);
 
 class TTableText {
 public:
-    // A text made in memory, with no file behind it.
+    // A text made in memory, with no file behind it: the Size characters of Block, up to the
+    // first NUL.
     TTableText(TCharBlock Block, size_t Size);
 
     // Reads the whole of FileName; nullptr when it cannot be opened or read, or is no regular
     // file.
     static std::shared_ptr<const TTableText> Read(const std::string& FileName);
 
+    // The text up to its first NUL.
     std::string_view View() const { return std::string_view(FBlock.get(), FSize); }
     const TFileStamp& Stamp() const { return FStamp; }
     // True when the file had not changed in the second in which it was read, nor in any later
