@@ -83,8 +83,9 @@ void TTableStream::ReadMore() {
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        // A read that fails ends the text where it stands, as the end of the file would.
+        // A read that fails ends the text where it stands; the reader is told (Failed).
         if (got <= 0) {
+            FFailed = got < 0;
             FEnded = true;
             return;
         }

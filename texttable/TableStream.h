@@ -44,6 +44,8 @@ public:
     bool Refill();
     // Whether the text has been read to its end.
     bool Ended() const { return FEnded; }
+    // Whether a read failed, which ended the text where it stood.
+    bool Failed() const { return FFailed; }
     // The size of the file when it was opened.
     std::uint64_t FileSize() const { return FFileSize; }
 
@@ -73,4 +75,5 @@ private:
     std::uint64_t FBase = 0;
     std::uint64_t FFileSize = 0;
     bool FEnded = false;
+    bool FFailed = false;
 };

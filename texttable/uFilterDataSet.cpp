@@ -110,6 +110,13 @@ std::string TFilterDataSet::ResolveFileName() const {
     return FPath.empty() ? FFileName : ProgramFolder() + FPath + FFileName;
 }
 
+// A file that could be opened but not read fails as one that cannot be opened.
+void TFilterDataSet::CheckRead(const TTableStream& Stream) const {
+    if (Stream.Failed()) {
+        throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
+    }
+}
+
 // Whole: read the whole file into one block (the records will point into it); else through a
 // buffer. A table with a text cache takes the cache's text.
 void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
@@ -129,12 +136,16 @@ void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
         throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
     }
     std::string_view line;
-    if (!stream.NextLine(line)) {
+    const bool anyLine = stream.NextLine(line);
+    CheckRead(stream);
+    if (!anyLine) {
         throw EDatabaseError("Cannot Open Empty File");
     }
     FFieldNamesLine = std::string(line);
     if (FHasDisplayLabels) {
-        if (!stream.NextLine(line)) {
+        const bool labels = stream.NextLine(line);
+        CheckRead(stream);
+        if (!labels) {
             ListIndexError(0);
         }
         FDisplayLabelsLine = std::string(line);
@@ -142,6 +153,7 @@ void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     Lines.First = stream.Offset(stream.Window().data());
     if (FIgnoreLine > 0) {
         const char* dropped = stream.PeekLine(FIgnoreLine);
+        CheckRead(stream);
         if (dropped == nullptr) {
             ListIndexError(FIgnoreLine - 1);
         }
@@ -257,6 +269,7 @@ void TFilterDataSet::LoadRecords() {
         }
         stream.Take(window.data() + window.size());
     } while (!done && stream.Refill());
+    CheckRead(stream);
     keeper.Finish();
 }
 

@@ -99,6 +99,7 @@ private:
 
     std::string ResolveFileName() const;
     void LoadFile(TFileLines& Lines, bool Whole);
+    void CheckRead(const TTableStream& Stream) const;
     bool KeepIndexed(TExprFilter& Filter, std::uint64_t After, TKeeper& Keeper);
     [[noreturn]] void RecordIndexError(TRecordBuffer Buffer) const;
 
