@@ -7,7 +7,11 @@
 #include <immintrin.h>
 
 #if defined(__x86_64__)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC target("avx2")
+#endif
 
 #include "texttable/FindTextLoop.h"
 
@@ -33,4 +37,8 @@ const char* FindTextAvx2(const char* Start, const char* End, const char* Needle,
                          const char** Rest) {
     return FindTextLoop<TAvx2>(Start, End, Needle, Length, Rest);
 }
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#endif
 #endif
