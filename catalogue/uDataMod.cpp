@@ -9,6 +9,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
+#include "texttable/TableCache.h"
 #include "texttable/uFilterDataSet.h"
 
 TDataMod* DataMod = nullptr;
@@ -35,7 +36,8 @@ TStringField* MakeField(TComponent* Owner, TFilterDataSet* Table, const std::str
 } // namespace
 
 TDataMod::TDataMod(TComponent* AOwner)
-    : TDataModule(AOwner) {
+    : TDataModule(AOwner)
+    , FCompanionTexts(std::make_unique<TTableCache>()) {
     SetName("DataMod");
     CreateTables();
     DataModuleCreate();
@@ -71,6 +73,11 @@ void TDataMod::CreateTables() {
     RPEData = table("RPEData", "FileIndx.txt", ',', true);
     WindData_Radome = table("WindData_Radome", "Windload.dat", '|', true);
     WindData_NoRadome = table("WindData_NoRadome", "Windload.dat", '|', true);
+    // The lookups open these again at every move of the antenna list.
+    for (TFilterDataSet* companion :
+         {LOMData, TowerData, RPEData, WindData_Radome, WindData_NoRadome}) {
+        companion->SetTextCache(FCompanionTexts.get());
+    }
 
     const auto ant = [this](const char* Name, bool Visible) {
         return MakeField(this, AntData, Name, Visible);

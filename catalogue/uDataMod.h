@@ -17,6 +17,7 @@ class TFilterDataSet;
 class TModTools;
 class TStringField;
 class TStringList;
+class TTableCache;
 
 class TDataMod : public TDataModule {
 public:
@@ -143,6 +144,10 @@ private:
     std::string FDataPath;
     TQueryType FQueryType;
     std::unique_ptr<TStringList> FFilterList;
+    // The texts of the companion tables that the lookups narrow at every move, read again only
+    // when their files change. The tables' records hold the texts they read, so the tables may
+    // outlive it: they only close once it has gone.
+    std::unique_ptr<TTableCache> FCompanionTexts;
 };
 
 // The shared folder named by the registry value "Path" of "Software\Varnok\Common Files", with a

@@ -27,6 +27,28 @@ std::string_view Trimmed(std::string_view piece) {
 
 } // namespace
 
+bool LinePiece(std::string_view Line, int Index, char Delimiter, std::string_view& Piece) {
+    if (Index < 0) {
+        return false;
+    }
+    const char* p = Line.data();
+    const char* end = p + Line.size();
+    for (int skipped = 0; skipped < Index; ++p) {
+        if (p == end) {
+            return false;
+        }
+        if (*p == Delimiter) {
+            ++skipped;
+        }
+    }
+    const char* stop = p;
+    while (stop != end && *stop != Delimiter) {
+        ++stop;
+    }
+    Piece = Trimmed(std::string_view(p, static_cast<size_t>(stop - p)));
+    return true;
+}
+
 TModList::TModList(const std::string& Delimiter) {
     SetDelimiter(Delimiter);
 }
@@ -36,84 +58,33 @@ void TModList::SetDelimiter(const std::string& Value) {
 }
 
 void TModList::Split(std::string_view Line) {
-    auto pieces = std::make_unique<std::vector<std::string>>();
+    FPieces.clear();
     size_t start = 0;
     for (;;) {
         const size_t cut = Line.find(FDelimiter, start);
         const size_t end = cut == std::string_view::npos ? Line.size() : cut;
-        pieces->emplace_back(Trimmed(Line.substr(start, end - start)));
+        FPieces.emplace_back(Trimmed(Line.substr(start, end - start)));
         if (cut == std::string_view::npos) {
             break;
         }
         start = cut + 1;
     }
-    FPieces = std::move(pieces);
-    FLine = {};
-    FShared = false;
-}
-
-void TModList::SplitShared(std::string_view Line) {
-    FPieces.reset();
-    FLine = Line;
-    FShared = true;
 }
 
 void TModList::Clear() {
-    FPieces.reset();
-    FLine = {};
-    FShared = false;
-}
-
-int TModList::Count() const {
-    if (!FShared) {
-        return FPieces ? static_cast<int>(FPieces->size()) : 0;
-    }
-    int count = 1;
-    for (char c : FLine) {
-        if (c == FDelimiter) {
-            ++count;
-        }
-    }
-    return count;
+    FPieces.clear();
 }
 
 std::string_view TModList::Piece(int Index) const {
-    if (Index < 0) {
+    if (Index < 0 || Index >= Count()) {
         IndexError(Index);
     }
-    if (!FShared) {
-        if (!FPieces || Index >= static_cast<int>(FPieces->size())) {
-            IndexError(Index);
-        }
-        return (*FPieces)[static_cast<size_t>(Index)];
-    }
-    const char* p = FLine.data();
-    const char* end = p + FLine.size();
-    for (int skipped = 0; skipped < Index; ++p) {
-        if (p == end) {
-            IndexError(Index);
-        }
-        if (*p == FDelimiter) {
-            ++skipped;
-        }
-    }
-    const char* stop = p;
-    while (stop != end && *stop != FDelimiter) {
-        ++stop;
-    }
-    return Trimmed(std::string_view(p, static_cast<size_t>(stop - p)));
+    return FPieces[static_cast<size_t>(Index)];
 }
 
 void TModList::SetStrings(int Index, const std::string& Value) {
     if (Index < 0 || Index >= Count()) {
         IndexError(Index);
     }
-    MakeOwn();
-    (*FPieces)[static_cast<size_t>(Index)] = Value;
-}
-
-void TModList::MakeOwn() {
-    if (FShared) {
-        Split(FLine);
-    }
+    FPieces[static_cast<size_t>(Index)] = Value;
 }

@@ -1,16 +1,17 @@
 #pragma once
 // TModList: the string list that splits one line of a delimited text table into its field texts:
 // the line is cut at every delimiter, with no quoting, and each piece loses the characters of code
-// 0 to 32 at both its ends. The table keeps the header, the label line and every record in one.
-//
-// A record of a large table stays small: SplitShared keeps only a view of the line, which lies in
-// the table's copy of the file, and the pieces are found when they are read. The first write turns
-// the list into copies of its pieces.
+// 0 to 32 at both its ends. The table keeps its header and label line in one; its records keep
+// only where their lines lie (RecordStore.h) and cut them with LinePiece when they are read.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Piece Index of Line cut by the rule above, pointing into Line; false when the line has fewer
+// pieces (or Index is negative).
+bool LinePiece(std::string_view Line, int Index, char Delimiter, std::string_view& Piece);
 
 class TModList {
 public:
@@ -22,15 +23,11 @@ public:
     // Takes the first character of Value; an empty text leaves every line one piece.
     void SetDelimiter(const std::string& Value);
 
-    // Clears the list, then adds the pieces of Line, copied.
+    // Clears the list, then adds the pieces of Line.
     void Split(std::string_view Line);
-    // As Split, without copying: the list reads its pieces from Line's characters, which must stay
-    // where they are for as long as the list refers to them (until the next split, a write, Clear,
-    // or the list's end).
-    void SplitShared(std::string_view Line);
     void Clear();
 
-    int Count() const;
+    int Count() const { return static_cast<int>(FPieces.size()); }
     // The piece at Index; fails with "List index out of bounds (%d)".
     std::string Strings(int Index) const { return std::string(Piece(Index)); }
     // As Strings, without a copy; valid until the list changes.
@@ -38,16 +35,7 @@ public:
     // Replaces the piece at Index; fails with "List index out of bounds (%d)".
     void SetStrings(int Index, const std::string& Value);
 
-    // The line a shared list reads from (empty for a list of copies).
-    std::string_view SharedLine() const { return FShared ? FLine : std::string_view(); }
-    // Points a shared list at a copy of its line elsewhere.
-    void MoveSharedLine(std::string_view Line) { FLine = Line; }
-
 private:
-    void MakeOwn();
-
-    std::string_view FLine;                            // the line, while shared
-    std::unique_ptr<std::vector<std::string>> FPieces; // the pieces, once copied
+    std::vector<std::string> FPieces;
     char FDelimiter = '|';
-    bool FShared = false;
 };

@@ -5,7 +5,14 @@
 #include <utility>
 
 #if defined(__SSE2__)
+#include "texttable/FindTextLoop.h"
+
 #include <emmintrin.h>
+#endif
+
+#if defined(__x86_64__)
+const char* FindTextAvx2(const char* Start, const char* End, const char* Needle, size_t Length,
+                         const char** Rest);
 #endif
 
 namespace {
@@ -20,9 +27,23 @@ __m128i Load(const char* Position) {
 unsigned Mask(__m128i Bytes) {
     return static_cast<unsigned>(_mm_movemask_epi8(Bytes));
 }
+
+struct TSse2 {
+    static constexpr size_t Step = 16;
+    static __m128i Splat(char c) { return _mm_set1_epi8(c); }
+    static __m128i Load(const char* p) { return ::Load(p); }
+    static __m128i Equal(__m128i a, __m128i b) { return _mm_cmpeq_epi8(a, b); }
+    static __m128i And(__m128i a, __m128i b) { return _mm_and_si128(a, b); }
+    static __m128i Or(__m128i a, __m128i b) { return _mm_or_si128(a, b); }
+    static std::uint64_t Mask(__m128i a) { return ::Mask(a); }
+};
 #endif
 
 } // namespace
+
+bool IsDataLine(std::string_view Line) {
+    return !Line.empty() && std::strchr(CommentChars, Line[0]) == nullptr;
+}
 
 const char* FindLineBreak(const char* Start, const char* End) {
     const char* p = Start;
@@ -45,59 +66,27 @@ const char* FindLineBreak(const char* Start, const char* End) {
     return p;
 }
 
-// Thirty-two places a step are tested on the needle's first and last byte, and for a NUL; only
-// in a step where some place agrees on both is the middle byte tested too, and only the places
-// where all three agree are compared in full. In a table's text, where digits, blanks and
-// brackets repeat on every line, that is a small share of the places. A place is only taken when
-// no NUL stands before it: a NUL in the step is seen by the test at p, and one before the step by
-// an earlier step.
+// The vector loop (FindTextLoop.h) runs while whole steps fit; the rest of the range, shorter than
+// two steps and the needle, is searched plainly.
 const char* FindText(const char* Start, const char* End, std::string_view Needle) {
     const size_t length = Needle.size();
     if (length == 0) {
         return nullptr;
     }
     const char* p = Start;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        if (const char* place = FindTextAvx2(Start, End, Needle.data(), length, &p);
+            place != nullptr || p == nullptr) {
+            return place;
+        }
+    }
+#endif
 #if defined(__SSE2__)
-    const size_t middle = length / 2;
-    const __m128i first = _mm_set1_epi8(Needle.front());
-    const __m128i centre = _mm_set1_epi8(Needle[middle]);
-    const __m128i last = _mm_set1_epi8(Needle.back());
-    const __m128i nul = _mm_setzero_si128();
-    // While End - p >= 2 * Step + length - 1, every load lies inside the range: the last one
-    // ends at p + Step + length - 1 + Step.
-    while (End - p >= static_cast<std::ptrdiff_t>(2 * Step + length - 1)) {
-        const __m128i lowBytes = Load(p);
-        const __m128i highBytes = Load(p + Step);
-        __m128i low = _mm_and_si128(_mm_cmpeq_epi8(lowBytes, first),
-                                    _mm_cmpeq_epi8(Load(p + length - 1), last));
-        __m128i high = _mm_and_si128(_mm_cmpeq_epi8(highBytes, first),
-                                     _mm_cmpeq_epi8(Load(p + Step + length - 1), last));
-        const __m128i ends =
-            _mm_or_si128(_mm_cmpeq_epi8(lowBytes, nul), _mm_cmpeq_epi8(highBytes, nul));
-        if (Mask(_mm_or_si128(_mm_or_si128(low, high), ends)) == 0) {
-            p += 2 * Step;
-            continue;
-        }
-        low = _mm_and_si128(low, _mm_cmpeq_epi8(Load(p + middle), centre));
-        high = _mm_and_si128(high, _mm_cmpeq_epi8(Load(p + Step + middle), centre));
-        unsigned found = Mask(low) | (Mask(high) << Step);
-        const unsigned nuls =
-            Mask(_mm_cmpeq_epi8(lowBytes, nul)) | (Mask(_mm_cmpeq_epi8(highBytes, nul)) << Step);
-        // The places before the step's first NUL, if it has one.
-        if (nuls != 0) {
-            found &= (nuls & (0 - nuls)) - 1;
-        }
-        while (found != 0) {
-            const char* place = p + __builtin_ctz(found);
-            if (std::memcmp(place + 1, Needle.data() + 1, length - 1) == 0) {
-                return place;
-            }
-            found &= found - 1;
-        }
-        if (nuls != 0) {
-            return nullptr;
-        }
-        p += 2 * Step;
+    if (const char* place = FindTextLoop<TSse2>(p, End, Needle.data(), length, &p);
+        place != nullptr || p == nullptr) {
+        return place;
     }
 #endif
     if (End <= p) {
@@ -135,29 +124,30 @@ std::string_view TTextLines::TakeLine(const char* Start, const char* From) {
 }
 
 TLineSearch::TLineSearch(TTextLines& Lines, std::vector<std::string> Texts)
-    : FLines(Lines)
-    , FTexts(std::move(Texts))
-    , FFound(FTexts.size(), nullptr) {}
+    : FLines(Lines) {
+    const auto longest = std::max_element(
+        Texts.begin(), Texts.end(),
+        [](const std::string& A, const std::string& B) { return A.size() < B.size(); });
+    FAnchor = std::move(*longest);
+    Texts.erase(longest);
+    FOthers = std::move(Texts);
+}
 
-// Why no line that holds every text is passed over: let K be the first such line from the walk's
-// position on. Each text's first place from that position lies at or before the place it stands
-// in K, so the last of these first places lies in K or in a line before it, never after it. The
-// line taken is the one that holds that place; the lines before it are passed over, and K is not
-// among them. The walk then goes on after the line taken, and the same holds again from there.
-// A text found before the position is searched anew; one found at or after it still stands
-// first there, so each text is searched through the text once at most.
+// A line that holds every text holds the anchor, so the first such line from the walk's position
+// on lies at or after the anchor's first place from there: the lines passed over before the line
+// that holds that place lack the anchor, and that line is taken only when it holds the others.
 bool TLineSearch::Next(std::string_view& Line) {
-    const char* from = FLines.Position();
-    const char* last = from;
-    for (size_t i = 0; i < FTexts.size(); ++i) {
-        if (FFound[i] == nullptr || FFound[i] < from) {
-            FFound[i] = FindText(from, FLines.End(), FTexts[i]);
-            if (FFound[i] == nullptr) {
-                return false;
-            }
+    for (;;) {
+        const char* place = FindText(FLines.Position(), FLines.End(), FAnchor);
+        if (place == nullptr) {
+            return false;
         }
-        last = std::max(last, FFound[i]);
+        Line = FLines.LineHolding(place);
+        const bool holdsAll = std::all_of(FOthers.begin(), FOthers.end(), [&](const auto& Text) {
+            return Line.find(Text) != std::string_view::npos;
+        });
+        if (holdsAll) {
+            return true;
+        }
     }
-    Line = FLines.LineHolding(last);
-    return true;
 }

@@ -10,6 +10,12 @@
 #include <string_view>
 #include <vector>
 
+// The characters whose line, when one of them stands first, is a comment line of a table.
+inline constexpr const char* CommentChars = "#*;[^`{~";
+
+// A data line of a table: not empty, and not beginning with one of CommentChars.
+bool IsDataLine(std::string_view Line);
+
 // The first CR, LF or NUL in [Start, End), or End when there is none.
 const char* FindLineBreak(const char* Start, const char* End);
 
@@ -43,19 +49,19 @@ private:
     const char* FEnd;
 };
 
-// Takes from a TTextLines walk only the lines that may hold every one of a set of texts, passing
-// over the lines before them, which cannot. A line it gives may still lack a text; a line it
-// passes over surely lacks one.
+// Takes from a TTextLines walk only the lines that hold every one of a set of texts, passing over
+// the lines before them. It searches the text for one of them, the longest (the one least likely
+// to stand in many lines), and looks for the others only in the lines that hold it.
 class TLineSearch {
 public:
     // Texts: at least one, none empty, none holding a CR, LF or NUL.
     TLineSearch(TTextLines& Lines, std::vector<std::string> Texts);
 
-    // Takes the next line that may hold every text; false when no line left holds them all.
+    // Takes the next line that holds every text; false when no line left holds them all.
     bool Next(std::string_view& Line);
 
 private:
     TTextLines& FLines;
-    std::vector<std::string> FTexts;
-    std::vector<const char*> FFound; // where each text stands next, once searched
+    std::string FAnchor;
+    std::vector<std::string> FOthers;
 };

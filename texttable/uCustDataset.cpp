@@ -1,7 +1,7 @@
 #include "texttable/uCustDataset.h"
 
+#include "platform/classes/ExceptionHook.h"
 #include "platform/db/Field.h"
-#include "platform/forms/Application.h"
 
 #include <exception>
 
@@ -29,7 +29,7 @@ void TCustDataSet::SetRecInfo(TRecordBuffer Buffer, const TRecInfo& Info) {
 }
 
 int TCustDataSet::GetRecordCount() {
-    return static_cast<int>(FRecords.size());
+    return FRecords.Count();
 }
 
 int TCustDataSet::GetRecNo() {
@@ -76,7 +76,7 @@ void TCustDataSet::SetBookmarkData(TRecordBuffer Buffer, const void* Data) {
 }
 
 TGetResult TCustDataSet::GetRecord(TRecordBuffer Buffer, TGetMode GetMode, bool) {
-    const std::int32_t count = static_cast<std::int32_t>(FRecords.size());
+    const std::int32_t count = FRecords.Count();
     switch (GetMode) {
     case gmCurrent:
         if (FCurrent < 0 || FCurrent >= count) {
@@ -117,7 +117,7 @@ void TCustDataSet::InternalFirst() {
 }
 
 void TCustDataSet::InternalLast() {
-    FCurrent = static_cast<std::int32_t>(FRecords.size());
+    FCurrent = FRecords.Count();
 }
 
 void TCustDataSet::InternalGotoBookmark(const void* Bookmark) {
@@ -128,13 +128,13 @@ void TCustDataSet::InternalGotoBookmark(const void* Bookmark) {
 
 void TCustDataSet::InternalHandleException() {
     const std::exception_ptr current = std::current_exception();
-    if (current == nullptr || Application == nullptr) {
+    if (current == nullptr || ApplicationHandleException == nullptr) {
         return;
     }
     try {
         std::rethrow_exception(current);
     } catch (const std::exception& e) {
-        Application->ShowException(e);
+        ApplicationHandleException(e);
     } catch (...) {
         // Not one of ours: nothing to show.
     }
@@ -171,7 +171,7 @@ void TCustDataSet::InternalClose() {
     if (DefaultFields()) {
         DestroyFields();
     }
-    FRecords.clear();
+    FRecords.Clear();
     FCurrent = -1;
     FIsOpen = false;
 }

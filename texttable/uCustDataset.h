@@ -1,15 +1,15 @@
 #pragma once
 // TCustDataSet: the abstract base of the catalogue's tables. It keeps a table's records in memory
-// as an owned list and one index into it as the cursor, and answers the dataset framework's cursor
-// protocol with it: record buffers, the next, prior, first and last record, record numbers, the
-// record count and bookmarks. A derived table defines the fields, reads and writes field values,
-// and fills the records (LoadRecords) and the fields' display labels (LoadDisplayLabels).
+// (a TRecordStore) and one index into them as the cursor, and answers the dataset framework's
+// cursor protocol with it: record buffers, the next, prior, first and last record, record numbers,
+// the record count and bookmarks. A derived table defines the fields, reads and writes field
+// values, and fills the records (LoadRecords) and the fields' display labels (LoadDisplayLabels).
 //
 // A record number is the record's 1-based position in the list; a bookmark is its 0-based index
 // (4 bytes). A record buffer holds only that index, never field values.
 
 #include "platform/db/DataSet.h"
-#include "texttable/ModList.h"
+#include "texttable/RecordStore.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,14 +33,13 @@ public:
     void SetRecNo(int Value) override;
 
 protected:
-    using TRecordList = std::vector<std::unique_ptr<TModList>>;
-
     // Fills the record list from the table's source.
     virtual void LoadRecords() = 0;
     // Gives the fields their display labels.
     virtual void LoadDisplayLabels() = 0;
 
-    TRecordList& Records() { return FRecords; }
+    TRecordStore& Records() { return FRecords; }
+    const TRecordStore& Records() const { return FRecords; }
     int Current() const { return FCurrent; }
     void SetCurrent(int Value) { FCurrent = Value; }
     // The record buffer's contents.
@@ -74,7 +73,7 @@ protected:
 
 private:
     bool FIsOpen = false;
-    TRecordList FRecords;
+    TRecordStore FRecords;
     std::int32_t FRecordBufferSize = 0;
     std::int32_t FCurrent = -1;
 };

@@ -34,6 +34,39 @@ bool IsSign(char c) {
     return c == '<' || c == '=' || c == '>';
 }
 
+// The texts a column holds whenever a text comparison is True (see RequiredTerms).
+std::vector<std::string> PromisedTexts(const TExpression& Expression) {
+    const std::string& value = Expression.Value();
+    switch (Expression.Operator()) {
+    case TFilterOperator::Equal:
+    case TFilterOperator::Contains:
+        return value.empty() ? std::vector<std::string>() : std::vector<std::string>{value};
+    case TFilterOperator::Like: {
+        std::vector<std::string> runs;
+        std::string run;
+        for (const char c : value) {
+            if (c == '\0' || c == '[') {
+                break;
+            }
+            if (c == '*' || c == '?') {
+                if (!run.empty()) {
+                    runs.push_back(std::move(run));
+                }
+                run.clear();
+            } else {
+                run += c;
+            }
+        }
+        if (!run.empty()) {
+            runs.push_back(std::move(run));
+        }
+        return runs;
+    }
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 TExprFilter::TExprFilter(const TModList* FieldNames)
@@ -112,32 +145,36 @@ bool TExprFilter::Compare(const TExpression& Expression, std::string_view Line) 
 // - Contains with the item I is True only when I equals one of the comma pieces of the column
 //   text, or the whole of it; each is a part of the column text and so of the line. When I is not
 //   empty, I stands in the line.
+// - Like is True only when the pattern matches the whole column text. Every character of the
+//   pattern but "*", "?" and a class matches exactly itself, one subject character for one, so a
+//   run of such characters between wildcards matches a run of the column text. Runs after the
+//   first "[" are left out, and so is everything after a NUL, where the pattern ends.
 // - And is True only when both its sides are True, so the line holds the texts of both.
-// - Or, Not, number comparisons, Like and empty values promise nothing: they give no text.
-// Evaluating the postfix list with a stack of text sets in place of Booleans follows the same
+// - Or, Not, number comparisons and empty values promise nothing: they give no text.
+// Evaluating the postfix list with a stack of term lists in place of Booleans follows the same
 // shape as Evaluate, so the result is the promise of the filter as a whole.
-std::vector<std::string> TExprFilter::RequiredTexts() const {
-    std::vector<std::vector<std::string>> stack;
+std::vector<TExprFilter::TRequiredTerm> TExprFilter::RequiredTerms() const {
+    std::vector<std::vector<TRequiredTerm>> stack;
     for (const TFilterItem& item : FItems) {
         if (const auto* expression = std::get_if<TExpression>(&item)) {
-            std::vector<std::string> texts;
-            const bool text = expression->FValueKind == TFilterValueKind::String;
-            const bool promises = expression->FOperator == TFilterOperator::Equal ||
-                                  expression->FOperator == TFilterOperator::Contains;
-            if (text && promises && !expression->FValue.empty()) {
-                texts.push_back(expression->FValue);
+            std::vector<TRequiredTerm> terms;
+            if (expression->FValueKind == TFilterValueKind::String) {
+                for (const std::string& text : PromisedTexts(*expression)) {
+                    terms.push_back(
+                        TRequiredTerm{text, expression->FColumn, expression->FOperator});
+                }
             }
-            stack.push_back(std::move(texts));
+            stack.push_back(std::move(terms));
             continue;
         }
         const TFilterOperator op = std::get<TOperator>(item).Operator();
-        std::vector<std::string> right = std::move(stack.back());
+        std::vector<TRequiredTerm> right = std::move(stack.back());
         stack.pop_back();
         if (op == TFilterOperator::Not) {
             stack.emplace_back();
             continue;
         }
-        std::vector<std::string>& left = stack.back();
+        std::vector<TRequiredTerm>& left = stack.back();
         if (op == TFilterOperator::And) {
             left.insert(left.end(), std::make_move_iterator(right.begin()),
                         std::make_move_iterator(right.end()));
@@ -145,7 +182,15 @@ std::vector<std::string> TExprFilter::RequiredTexts() const {
             left.clear();
         }
     }
-    return stack.empty() ? std::vector<std::string>() : std::move(stack.back());
+    return stack.empty() ? std::vector<TRequiredTerm>() : std::move(stack.back());
+}
+
+std::vector<std::string> TExprFilter::RequiredTexts() const {
+    std::vector<std::string> texts;
+    for (TRequiredTerm& term : RequiredTerms()) {
+        texts.push_back(std::move(term.Text));
+    }
+    return texts;
 }
 
 // ----- parsing -----

@@ -83,10 +83,20 @@ public:
     // The parsed items, in postfix order.
     const std::vector<TFilterItem>& Items() const { return FItems; }
 
-    // Texts that every line this filter passes holds somewhere, each at least one character long:
-    // the values of the text comparisons with = and Contains that the filter joins with And. Empty
-    // while the text is not parsed, and for a filter that promises no such text. A table uses them
-    // to pass over lines that cannot match without evaluating them.
+    // Comparisons that every line this filter passes satisfies, each naming a text at least one
+    // character long that the line's column holds: the text comparisons with = and Contains that
+    // the filter joins with And (the column is the text, or one of its comma pieces is), and the
+    // runs of plain characters of their Like patterns before any "[" (the column holds each run).
+    // Empty while the text is not parsed, and for a filter that promises no such text. A table
+    // uses them to pass over lines that cannot match without evaluating them.
+    struct TRequiredTerm {
+        std::string Text;
+        int Column = -1;
+        TFilterOperator Operator = TFilterOperator::Equal;
+        bool operator==(const TRequiredTerm&) const = default;
+    };
+    std::vector<TRequiredTerm> RequiredTerms() const;
+    // The texts of RequiredTerms.
     std::vector<std::string> RequiredTexts() const;
 
 private:

@@ -6,73 +6,16 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
+#include "texttable/KeyIndex.h"
+#include "texttable/TableCache.h"
 #include "texttable/TextScan.h"
 #include "texttable/uExprFilter.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// Reads a whole file into one block sized to the file, so that a large table needs its file's
-// size in memory once, not the growth steps of an appended string, and no time goes on clearing
-// the block before it is filled. The text ends at its first NUL; the scans that walk it stop
-// there (TextScan.h).
-bool ReadText(const std::string& FileName, std::unique_ptr<char[]>& Text, size_t& Size) {
-    const int handle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) {
-        return false;
-    }
-    struct TClose {
-        int Handle;
-        ~TClose() { close(Handle); }
-    } closer{handle};
-    struct stat info {};
-    if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    size_t capacity = static_cast<size_t>(info.st_size);
-    auto block = std::make_unique_for_overwrite<char[]>(capacity);
-    size_t filled = 0;
-    for (;;) {
-        // Into the block while it has room; then, should the file have grown since it was
-        // measured, through a small buffer, so that the block is not outgrown for nothing.
-        char more[65536];
-        const bool inBlock = filled < capacity;
-        char* into = inBlock ? block.get() + filled : more;
-        const ssize_t got = read(handle, into, inBlock ? capacity - filled : sizeof more);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        const size_t count = static_cast<size_t>(got);
-        if (!inBlock) {
-            capacity = std::max(capacity * 2, filled + count);
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(larger.get(), block.get(), filled);
-            std::memcpy(larger.get() + filled, more, count);
-            block = std::move(larger);
-        }
-        filled += count;
-    }
-    Text = std::move(block);
-    Size = filled;
-    return true;
-}
-
-bool IsDataLine(std::string_view Line) {
-    return !Line.empty() && std::strchr(CommentChars, Line[0]) == nullptr;
-}
 
 // The texts a line must hold to pass the filter that a search over lines can use: those that
 // hold a line break or a NUL are left out (no line holds one; leaving a text out only lets more
@@ -89,7 +32,61 @@ std::vector<std::string> SearchTexts(const TExprFilter& Filter) {
     throw EStringListError(Format(SListIndexError, Index));
 }
 
+// A lookup stops looking for a smaller set of lines to evaluate once it has one this small.
+constexpr size_t FewLines = 16;
+
 } // namespace
+
+// Where the kept lines of a load go: references into the text read whole, or copies in a block
+// of their own when the file is read through a buffer. The block is as large as the file, which
+// costs nothing where it is not written.
+class TFilterDataSet::TKeeper {
+public:
+    TKeeper(TRecordStore& Records, TTableStream& Stream)
+        : FRecords(Records)
+        , FStream(Stream)
+        , FWhole(Stream.WholeText()) {}
+
+    void Keep(std::string_view Line) {
+        if (FWhole) {
+            FRecords.AddLine(FStream.Offset(Line.data()), Line.size());
+            return;
+        }
+        if (!FBlock || FSize + Line.size() > FCapacity) {
+            Grow(Line.size());
+        }
+        std::memcpy(FBlock.get() + FSize, Line.data(), Line.size());
+        FRecords.AddCopiedLine(FSize, Line.size(), FStream.Offset(Line.data()));
+        FSize += Line.size();
+    }
+    // Hands the records their text.
+    void Finish() {
+        if (FWhole) {
+            FRecords.SetText(std::move(FWhole));
+        } else if (FBlock) {
+            FRecords.SetText(std::make_shared<TTableText>(std::move(FBlock), FSize));
+        }
+    }
+
+private:
+    void Grow(size_t Needed) {
+        const size_t capacity =
+            std::max({static_cast<size_t>(FStream.FileSize()) + 1, FCapacity * 2, FSize + Needed});
+        TCharBlock block = MakeCharBlock(capacity);
+        if (FSize > 0) {
+            std::memcpy(block.get(), FBlock.get(), FSize);
+        }
+        FBlock = std::move(block);
+        FCapacity = capacity;
+    }
+
+    TRecordStore& FRecords;
+    TTableStream& FStream;
+    std::shared_ptr<const TTableText> FWhole;
+    TCharBlock FBlock;
+    size_t FSize = 0;
+    size_t FCapacity = 0;
+};
 
 TFilterDataSet::TFilterDataSet(TComponent* AOwner)
     : TCustDataSet(AOwner)
@@ -113,36 +110,54 @@ std::string TFilterDataSet::ResolveFileName() const {
     return FPath.empty() ? FFileName : ProgramFolder() + FPath + FFileName;
 }
 
-void TFilterDataSet::LoadFile(TFileLines& Lines) {
+// A file that could be opened but not read fails as one that cannot be opened.
+void TFilterDataSet::CheckRead(const TTableStream& Stream) const {
+    if (Stream.Failed()) {
+        throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
+    }
+}
+
+// Whole: read the whole file into one block (the records will point into it); else through a
+// buffer. A table with a text cache takes the cache's text.
+void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     FFullFileName = ResolveFileName();
     if (!FileExists(FFullFileName)) {
         throw EDatabaseError(FFileName + " does not exist");
     }
-    if (!ReadText(FFullFileName, Lines.Text.Data, Lines.Text.Size)) {
+    TTableStream& stream = Lines.Stream;
+    Lines.Read = true;
+    if (FTextCache != nullptr) {
+        std::shared_ptr<const TTableText> text = FTextCache->Text(FFullFileName);
+        if (!text) {
+            throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
+        }
+        stream.Open(std::move(text));
+    } else if (!stream.Open(FFullFileName, Whole)) {
         throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
     }
-    const std::string_view text = Lines.Text.View();
-    TTextLines lines(text, 0);
-    // Every text that does not end at once holds at least one line.
-    if (lines.AtEnd()) {
+    std::string_view line;
+    const bool anyLine = stream.NextLine(line);
+    CheckRead(stream);
+    if (!anyLine) {
         throw EDatabaseError("Cannot Open Empty File");
     }
-    FFieldNamesLine = std::string(lines.Next());
+    FFieldNamesLine = std::string(line);
     if (FHasDisplayLabels) {
-        if (lines.AtEnd()) {
+        const bool labels = stream.NextLine(line);
+        CheckRead(stream);
+        if (!labels) {
             ListIndexError(0);
         }
-        FDisplayLabelsLine = std::string(lines.Next());
+        FDisplayLabelsLine = std::string(line);
     }
-    Lines.First = static_cast<size_t>(lines.Position() - text.data());
+    Lines.First = stream.Offset(stream.Window().data());
     if (FIgnoreLine > 0) {
-        for (int skipped = 1; skipped < FIgnoreLine && !lines.AtEnd(); ++skipped) {
-            lines.Next();
-        }
-        if (lines.AtEnd()) {
+        const char* dropped = stream.PeekLine(FIgnoreLine);
+        CheckRead(stream);
+        if (dropped == nullptr) {
             ListIndexError(FIgnoreLine - 1);
         }
-        Lines.Dropped = static_cast<size_t>(lines.Position() - text.data());
+        Lines.Dropped = stream.Offset(dropped);
     }
 }
 
@@ -153,13 +168,13 @@ void TFilterDataSet::InternalOpen() {
     } dropLines{FLines};
     FLines = std::make_unique<TFileLines>();
     if (!FFileName.empty()) {
-        LoadFile(*FLines);
+        // Only a load that may keep every line reads the file whole.
+        const bool filtered = Filtered() && !Filter().empty();
+        LoadFile(*FLines, !filtered && !FFirstMatchOnly);
     } else if (FFieldNamesLine.empty()) {
         throw EDatabaseError("Error encountered opening file : Missing Field Names");
     }
     TCustDataSet::InternalOpen();
-    // The records read their pieces from the file's text, which stays until the table closes.
-    FText = std::move(FLines->Text);
 }
 
 void TFilterDataSet::InternalInitFieldDefs() {
@@ -168,7 +183,7 @@ void TFilterDataSet::InternalInitFieldDefs() {
     }
     if (FFieldNamesLine.empty()) {
         TFileLines own;
-        LoadFile(own);
+        LoadFile(own, false);
     }
     FFieldNames.SetDelimiter(std::string(1, FDelimiter));
     FFieldNames.Split(FFieldNamesLine);
@@ -192,127 +207,167 @@ void TFilterDataSet::LoadDisplayLabels() {
 // The lines are taken in file order. Until the filter has been evaluated once, on the first data
 // line, every line is looked at, so that a filter that cannot be parsed or evaluated fails there.
 // After that no evaluation can fail (whether a comparison fails depends on its operator and its
-// value, never on the line), and when the filter names texts that every line it passes holds
-// (TExprFilter::RequiredTexts), only the lines that may hold them all are looked at
-// (TLineSearch): the lines passed over are lines the filter would not pass.
+// value, never on the line), so only the lines that may pass need be looked at: those that a key
+// index of the table's cache gives for a key the filter requires (KeepIndexed), or else those that
+// may hold every text the filter requires (TExprFilter::RequiredTexts, TLineSearch). The lines
+// passed over are lines the filter would not pass.
 void TFilterDataSet::LoadRecords() {
+    TRecordStore& records = Records();
+    records.Reset(nullptr, FDelimiter);
+    if (!FLines->Read) {
+        return; // no file was read: the fields of the last header, and no records
+    }
     TExprFilter filter(&FFieldNames);
     filter.SetDelimiter(FDelimiter);
     const bool filtered = Filtered();
     if (filtered) {
         filter.SetFilterText(Filter());
     }
-    const std::string delimiter(1, FDelimiter);
-    const std::string_view text = FLines->Text.View();
-    TTextLines lines(text, FLines->First);
-    std::optional<TLineSearch> search;
+    TTableStream& stream = FLines->Stream;
+    TKeeper keeper(records, stream);
+    std::vector<std::string> required;
     bool evaluated = false;
-    TRecordList& records = Records();
-    while (!lines.AtEnd()) {
-        std::string_view line;
-        if (!search) {
-            line = lines.Next();
-        } else if (!search->Next(line)) {
-            break;
+    bool done = false;
+    do {
+        const std::string_view window = stream.Window();
+        TTextLines lines(window, 0);
+        std::optional<TLineSearch> search;
+        if (!required.empty()) {
+            search.emplace(lines, required);
         }
-        if (static_cast<size_t>(line.data() - text.data()) == FLines->Dropped ||
-            !IsDataLine(line)) {
-            continue;
-        }
-        if (filtered) {
-            const bool passes = filter.Evaluate(line);
-            if (!evaluated) {
-                evaluated = true;
-                std::vector<std::string> required = SearchTexts(filter);
-                if (!required.empty()) {
-                    search.emplace(lines, std::move(required));
+        while (!done) {
+            std::string_view line;
+            if (!search) {
+                if (lines.AtEnd()) {
+                    break;
                 }
+                line = lines.Next();
+            } else if (!search->Next(line)) {
+                break;
             }
-            if (!passes) {
+            const std::uint64_t offset = stream.Offset(line.data());
+            if (offset == FLines->Dropped || !IsDataLine(line)) {
                 continue;
             }
+            const bool passes = !filtered || filter.Evaluate(line);
+            if (passes) {
+                keeper.Keep(line);
+                done = FFirstMatchOnly;
+            }
+            if (!filtered || evaluated || done) {
+                continue;
+            }
+            evaluated = true;
+            if (KeepIndexed(filter, offset, keeper)) {
+                done = true;
+                break;
+            }
+            required = SearchTexts(filter);
+            if (!required.empty()) {
+                search.emplace(lines, required);
+            }
         }
-        auto record = std::make_unique<TModList>(delimiter);
-        record->SplitShared(line);
-        records.push_back(std::move(record));
-        if (FFirstMatchOnly) {
+        stream.Take(window.data() + window.size());
+    } while (!done && stream.Refill());
+    CheckRead(stream);
+    keeper.Finish();
+}
+
+// Keeps the lines after the line at After that pass Filter, found through the text cache's key
+// index of the comparison that names the fewest lines; false (nothing kept) when the table has no
+// cache, its text is not settled, or the filter requires no key the indexes know.
+bool TFilterDataSet::KeepIndexed(TExprFilter& Filter, std::uint64_t After, TKeeper& Keeper) {
+    const std::shared_ptr<const TTableText> text = FLines->Stream.WholeText();
+    if (FTextCache == nullptr || !text || !text->Settled()) {
+        return false;
+    }
+    const TKeyIndex* best = nullptr;
+    std::string key;
+    size_t fewest = 0;
+    for (const TExprFilter::TRequiredTerm& term : Filter.RequiredTerms()) {
+        if (term.Operator != TFilterOperator::Equal && term.Operator != TFilterOperator::Contains) {
+            continue;
+        }
+        TKeySpec spec;
+        spec.First = FLines->First;
+        spec.Dropped = FLines->Dropped;
+        spec.Delimiter = FDelimiter;
+        spec.Column = term.Column;
+        spec.Pieces = term.Operator == TFilterOperator::Contains;
+        const TKeyIndex& index = FTextCache->Index(FFullFileName, *text, spec);
+        const size_t count = index.Count(term.Text);
+        if (best == nullptr || count < fewest) {
+            best = &index;
+            key = term.Text;
+            fewest = count;
+        }
+        if (fewest <= FewLines) {
             break;
         }
     }
-    CompactRecords();
-}
-
-// When the kept lines are a small part of the file (a narrow filter, a first match), they move to
-// a text of their own and the file's text goes; unless a kept line is short of fields, whose line
-// number a failing read still needs.
-void TFilterDataSet::CompactRecords() {
-    if (!FLines->Text.Data) {
-        return;
+    if (best == nullptr) {
+        return false;
     }
-    TRecordList& records = Records();
-    size_t kept = 0;
-    for (const auto& record : records) {
-        kept += record->SharedLine().size();
+    const std::string_view view = text->View();
+    for (const std::uint64_t start : best->Lines(key)) {
+        if (start <= After) {
+            continue;
+        }
+        const char* line = view.data() + start;
+        const char* stop = FindLineBreak(line, view.data() + view.size());
+        const std::string_view candidate(line, static_cast<size_t>(stop - line));
+        if (Filter.Evaluate(candidate)) {
+            Keeper.Keep(candidate);
+            if (FFirstMatchOnly) {
+                break;
+            }
+        }
     }
-    if (kept * 2 >= FLines->Text.Size) {
-        return;
-    }
-    const int fields = FieldCount();
-    if (std::any_of(records.begin(), records.end(),
-                    [fields](const auto& Record) { return Record->Count() < fields; })) {
-        return;
-    }
-    TFileText compact;
-    compact.Data = std::make_unique_for_overwrite<char[]>(kept);
-    for (const auto& record : records) {
-        const std::string_view line = record->SharedLine();
-        std::memcpy(compact.Data.get() + compact.Size, line.data(), line.size());
-        record->MoveSharedLine(std::string_view(compact.Data.get() + compact.Size, line.size()));
-        compact.Size += line.size();
-    }
-    FLines->Text = std::move(compact);
+    return true;
 }
 
 void TFilterDataSet::InternalClose() {
     FFieldNames.Clear();
     FDisplayLabels.Clear();
-    FInsertRecord.reset();
+    FInsertRow.reset();
     TCustDataSet::InternalClose();
-    FText = TFileText();
 }
 
 // ----- field values -----
 
-// The record the buffer shows: the row being inserted, a record of the list, or nullptr when the
-// table has no records.
-TModList* TFilterDataSet::RecordOf(TRecordBuffer Buffer) {
-    if (Buffer == nullptr) {
-        return nullptr;
-    }
-    const TRecInfo info = RecInfo(Buffer);
-    if (info.BookmarkFlag != bfCurrent) {
-        return FInsertRecord.get();
-    }
-    TRecordList& records = Records();
-    if (records.empty()) {
-        return nullptr;
-    }
-    if (info.RecNo < 0 || info.RecNo >= static_cast<int>(records.size())) {
-        ListIndexError(info.RecNo);
-    }
-    return records[static_cast<size_t>(info.RecNo)].get();
+[[noreturn]] void TFilterDataSet::RecordIndexError(TRecordBuffer Buffer) const {
+    ListIndexError(Buffer != nullptr ? RecInfo(Buffer).RecNo : 0);
 }
 
+// The active buffer shows the row being inserted, a record of the store, or (when the table has
+// no records) nothing.
 bool TFilterDataSet::GetFieldData(const TField* Field, std::string* Buffer) {
-    TModList* record = RecordOf(ActiveBuffer());
-    if (record == nullptr) {
+    const TRecordBuffer active = ActiveBuffer();
+    if (active == nullptr) {
         return false;
     }
+    const TRecInfo info = RecInfo(active);
     std::string_view piece;
-    try {
-        piece = record->Piece(Field->Index());
-    } catch (const EStringListError&) {
-        ShortLineError(*record, *Field);
+    if (info.BookmarkFlag != bfCurrent) {
+        if (!FInsertRow) {
+            return false;
+        }
+        if (Field->Index() < 0 || Field->Index() >= static_cast<int>(FInsertRow->size())) {
+            ListIndexError(Field->Index());
+        }
+        piece = (*FInsertRow)[static_cast<size_t>(Field->Index())];
+    } else {
+        const TRecordStore& records = Records();
+        if (records.Count() == 0) {
+            return false;
+        }
+        if (info.RecNo < 0 || info.RecNo >= records.Count()) {
+            RecordIndexError(active);
+        }
+        if (Field->Index() >= records.PieceCount(info.RecNo)) {
+            ShortLineError(info.RecNo, *Field);
+        }
+        piece = records.Piece(info.RecNo, Field->Index());
     }
     if (Buffer != nullptr) {
         Buffer->assign(piece);
@@ -322,9 +377,9 @@ bool TFilterDataSet::GetFieldData(const TField* Field, std::string* Buffer) {
 
 // The record's line holds fewer pieces than the field's position needs: the message tells the
 // line and the file, so that a person can find and mend it.
-void TFilterDataSet::ShortLineError(const TModList& Record, const TField& Field) const {
+void TFilterDataSet::ShortLineError(int Record, const TField& Field) const {
     const int line = LineNumberOf(Record);
-    const int pieces = Record.Count();
+    const int pieces = Records().PieceCount(Record);
     throw EStringListError(
         line > 0
             ? Format("Line %d of %s has %d fields; field %d (%s) is missing", line,
@@ -334,17 +389,26 @@ void TFilterDataSet::ShortLineError(const TModList& Record, const TField& Field)
 }
 
 // The number of the file line a record reads from, counting from 1, or 0 when it no longer reads
-// from the file's text (a record that has been written to). A table with a short record keeps the
-// whole text of its file (see CompactRecords), so the lines can be counted up to it.
-int TFilterDataSet::LineNumberOf(const TModList& Record) const {
-    const std::string_view text = FText.View();
-    const char* start = Record.SharedLine().data();
-    if (start == nullptr || start < text.data() || start >= text.data() + text.size()) {
+// from the file (a record that has been written to, or a file that cannot be read again). Lines
+// copied out of the file by a filtered load are counted in the file read once more: this is the
+// path of a failure, not of a load.
+int TFilterDataSet::LineNumberOf(int Record) const {
+    const std::optional<std::uint64_t> start = Records().FileStart(Record);
+    if (!start) {
         return 0;
     }
-    TTextLines lines(text, 0);
+    std::shared_ptr<const TTableText> text = Records().FileText();
+    if (!text) {
+        text = TTableText::Read(FFullFileName);
+    }
+    if (!text || *start >= text->View().size()) {
+        return 0;
+    }
+    const std::string_view view = text->View();
+    const char* place = view.data() + *start;
+    TTextLines lines(view, 0);
     int number = 0;
-    while (!lines.AtEnd() && lines.Position() <= start) {
+    while (!lines.AtEnd() && lines.Position() <= place) {
         lines.Next();
         ++number;
     }
@@ -352,24 +416,35 @@ int TFilterDataSet::LineNumberOf(const TModList& Record) const {
 }
 
 void TFilterDataSet::SetFieldData(TField* Field, const std::string* Buffer) {
-    TModList* record = RecordOf(ActiveBuffer());
-    if (record == nullptr) {
-        ListIndexError(ActiveBuffer() != nullptr ? RecInfo(ActiveBuffer()).RecNo : 0);
+    const TRecordBuffer active = ActiveBuffer();
+    const std::string value = Buffer != nullptr ? *Buffer : std::string();
+    if (active != nullptr && RecInfo(active).BookmarkFlag != bfCurrent && FInsertRow) {
+        if (Field->Index() < 0 || Field->Index() >= static_cast<int>(FInsertRow->size())) {
+            ListIndexError(Field->Index());
+        }
+        (*FInsertRow)[static_cast<size_t>(Field->Index())] = value;
+    } else {
+        TRecordStore& records = Records();
+        if (active == nullptr || RecInfo(active).BookmarkFlag != bfCurrent ||
+            records.Count() == 0 || RecInfo(active).RecNo < 0 ||
+            RecInfo(active).RecNo >= records.Count()) {
+            RecordIndexError(active);
+        }
+        records.SetPiece(RecInfo(active).RecNo, Field->Index(), value);
     }
-    record->SetStrings(Field->Index(), Buffer != nullptr ? *Buffer : std::string());
     DataEvent(deFieldChange, Field);
 }
 
 // ----- changing records -----
 
 void TFilterDataSet::InternalDelete() {
-    TRecordList& records = Records();
+    TRecordStore& records = Records();
     const int current = Current();
-    if (current < 0 || current >= static_cast<int>(records.size())) {
+    if (current < 0 || current >= records.Count()) {
         return;
     }
-    records.erase(records.begin() + current);
-    if (current >= static_cast<int>(records.size())) {
+    records.Delete(current);
+    if (current >= records.Count()) {
         SetCurrent(current - 1);
     }
 }
@@ -377,17 +452,15 @@ void TFilterDataSet::InternalDelete() {
 // A new row has one empty piece per field. Posting it adds it to the records (at the place of the
 // record it was inserted at, or at the end when appended); cancelling drops it.
 void TFilterDataSet::InternalInsert() {
-    FInsertRecord = std::make_unique<TModList>(std::string(1, FDelimiter));
-    const int pieces = std::max(FieldCount(), 1);
-    FInsertRecord->Split(std::string(static_cast<size_t>(pieces - 1), FDelimiter));
+    FInsertRow.emplace(static_cast<size_t>(std::max(FieldCount(), 1)));
 }
 
 void TFilterDataSet::InternalPost() {
-    if (State() != dsInsert || !FInsertRecord) {
+    if (State() != dsInsert || !FInsertRow) {
         return;
     }
-    TRecordList& records = Records();
-    const int count = static_cast<int>(records.size());
+    TRecordStore& records = Records();
+    const int count = records.Count();
     const TRecInfo info = RecInfo(ActiveBuffer());
     int position = count;
     if (info.BookmarkFlag == bfBOF) {
@@ -395,10 +468,11 @@ void TFilterDataSet::InternalPost() {
     } else if (info.BookmarkFlag == bfInserted) {
         position = std::clamp(info.Bookmark, 0, count);
     }
-    records.insert(records.begin() + position, std::move(FInsertRecord));
+    records.Insert(position, std::move(*FInsertRow));
+    FInsertRow.reset();
     SetCurrent(position);
 }
 
 void TFilterDataSet::InternalCancel() {
-    FInsertRecord.reset();
+    FInsertRow.reset();
 }

@@ -13,17 +13,28 @@
 // field it lacks fails with a message that names the line and the file.
 //
 // TModList, the list of one line's pieces, is declared in texttable/ModList.h.
+//
+// Reading: a load that keeps every line reads the file whole into the block its records point
+// into; a filtered load reads it through a small buffer and copies out the lines it keeps. A table
+// given a TextCache takes the file's text from it, read once and again only when the file
+// changes, and finds the lines of a filter that names a key by the cache's key indexes.
 
 #include "texttable/ModList.h"
+#include "texttable/TableStream.h"
+#include "texttable/TextScan.h"
 #include "texttable/uCustDataset.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TExprFilter;
+class TTableCache;
+
 inline constexpr int TextFieldSize = 50;
-inline constexpr const char* CommentChars = "#*;[^`{~";
 
 class TFilterDataSet : public TCustDataSet {
 public:
@@ -52,6 +63,10 @@ public:
     void SetHasDisplayLabels(bool Value) { FHasDisplayLabels = Value; }
     // The resolved name of the last file opened.
     const std::string& FullFileName() const { return FFullFileName; }
+    // The cache the table takes its file's text from, or nullptr to read the file at every open;
+    // not owned, and it must outlive the table's open records.
+    TTableCache* TextCache() const { return FTextCache; }
+    void SetTextCache(TTableCache* Value) { FTextCache = Value; }
     // Filter and Filtered are the dataset's own (TDataSet::SetFilter, SetFiltered). Every property
     // takes effect at the next open.
 
@@ -72,26 +87,24 @@ protected:
     void LoadDisplayLabels() override;
 
 private:
-    // A file's text up to its first NUL byte, in a block of its own.
-    struct TFileText {
-        std::unique_ptr<char[]> Data;
-        size_t Size = 0;
-        std::string_view View() const { return std::string_view(Data.get(), Size); }
-    };
-    // A file being opened: its text, the offset of the first line after the header and label
-    // lines, and the offset of the line IgnoreLine drops (npos when none is).
+    // A file being opened: its lines (when Read), the offset of the first line after the header
+    // and label lines, and the offset of the line IgnoreLine drops (UINT64_MAX when none is).
     struct TFileLines {
-        TFileText Text;
-        size_t First = 0;
-        size_t Dropped = std::string_view::npos;
+        bool Read = false;
+        TTableStream Stream;
+        std::uint64_t First = 0;
+        std::uint64_t Dropped = UINT64_MAX;
     };
+    // Where the kept lines of a load go.
+    class TKeeper;
 
     std::string ResolveFileName() const;
-    void LoadFile(TFileLines& Lines);
-    TModList* RecordOf(TRecordBuffer Buffer);
-    void CompactRecords();
-    [[noreturn]] void ShortLineError(const TModList& Record, const TField& Field) const;
-    int LineNumberOf(const TModList& Record) const;
+    void LoadFile(TFileLines& Lines, bool Whole);
+    void CheckRead(const TTableStream& Stream) const;
+    bool KeepIndexed(TExprFilter& Filter, std::uint64_t After, TKeeper& Keeper);
+    [[noreturn]] void RecordIndexError(TRecordBuffer Buffer) const;
+    [[noreturn]] void ShortLineError(int Record, const TField& Field) const;
+    int LineNumberOf(int Record) const;
 
     std::unique_ptr<TFileLines> FLines;
     TModList FFieldNames;
@@ -105,6 +118,7 @@ private:
     bool FHasDisplayLabels = false;
     std::string FFieldNamesLine;
     std::string FDisplayLabelsLine;
-    TFileText FText;                         // the text the records read from
-    std::unique_ptr<TModList> FInsertRecord; // the row being inserted, until it is posted
+    TTableCache* FTextCache = nullptr;
+    // The pieces of the row being inserted, until it is posted.
+    std::optional<std::vector<std::string>> FInsertRow;
 };

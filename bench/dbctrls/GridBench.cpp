@@ -1,6 +1,8 @@
 // The antenna grid over a 100,000-record table, with the catalogue's 20 columns: opening the
 // table under the grid against opening it alone, painting the grid, moving the cursor with the
-// grid following, and jumping to the far end and back as Ctrl+End and Ctrl+Home do. The resident
+// grid following, and jumping to the far end and back as Ctrl+End and Ctrl+Home do. Every move
+// lets the grid repaint before the next one, as the event loop would; BM_PaintGrid is the
+// repaint alone. The resident
 // memory a grid adds to an open table is reported as grid_MB: the grid keeps no copy of the
 // records, so it stays small beside the table's own.
 
@@ -9,8 +11,8 @@
 #include "platform/dbctrls/dxDBGrid.h"
 #include "texttable/uFilterDataSet.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QPixmap>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -140,8 +142,8 @@ void BM_PaintGrid(benchmark::State& State) {
     setup.DataSet.SetRecNo(DataLines / 2);
     QApplication::processEvents();
     for (auto _ : State) {
-        QPixmap pixmap = setup.Grid->grab();
-        benchmark::DoNotOptimize(pixmap);
+        setup.Grid->viewport()->update();
+        QApplication::processEvents();
     }
 }
 
@@ -153,6 +155,7 @@ void BM_NextWithGridFollowing(benchmark::State& State) {
             setup.DataSet.First();
         }
         setup.DataSet.Next();
+        QApplication::processEvents();
     }
 }
 
@@ -162,7 +165,9 @@ void BM_GridToLastAndFirst(benchmark::State& State) {
     QAbstractItemModel* model = setup.Grid->model();
     for (auto _ : State) {
         setup.Grid->setCurrentIndex(model->index(DataLines - 1, 0));
+        QApplication::processEvents();
         setup.Grid->setCurrentIndex(model->index(0, 0));
+        QApplication::processEvents();
     }
     if (setup.DataSet.RecNo() != 1) {
         State.SkipWithError("the cursor did not follow the grid");
@@ -175,7 +180,9 @@ void BM_GridToTheMiddle(benchmark::State& State) {
     QAbstractItemModel* model = setup.Grid->model();
     for (auto _ : State) {
         setup.Grid->setCurrentIndex(model->index(DataLines / 2, 0));
+        QApplication::processEvents();
         setup.Grid->setCurrentIndex(model->index(1, 0));
+        QApplication::processEvents();
     }
 }
 

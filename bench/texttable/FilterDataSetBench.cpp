@@ -2,7 +2,8 @@
 // query, and with FirstMatchOnly on a key near the end. Reports lines read per second and the
 // peak memory of one open against the file's size.
 //
-//   texttable_bench --write-table=FILE   writes the benchmark's table to FILE and ends
+//   texttable_bench --write-table=FILE [--lines=N]   writes the benchmark's table (N data lines,
+//                                                    100,000 by default) to FILE and ends
 //   VARNOK_BENCH_TABLE=FILE texttable_bench   reads FILE instead of writing a table of its own
 
 #include "bench/texttable/MWAntsTable.h"
@@ -140,12 +141,20 @@ BENCHMARK(BM_OpenGeneralQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFirstMatchNearTheEnd)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    const std::string option = "--write-table=";
+    const std::string writeOption = "--write-table=";
+    const std::string linesOption = "--lines=";
+    std::string writeTo;
+    int lines = DataLines;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.rfind(option, 0) == 0) {
-            return WriteMWAntsTable(argument.substr(option.size()), DataLines) ? 0 : 1;
+        if (argument.rfind(writeOption, 0) == 0) {
+            writeTo = argument.substr(writeOption.size());
+        } else if (argument.rfind(linesOption, 0) == 0) {
+            lines = std::atoi(argument.c_str() + linesOption.size());
         }
+    }
+    if (!writeTo.empty()) {
+        return WriteMWAntsTable(writeTo, lines) ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

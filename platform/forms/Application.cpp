@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/classes/ExceptionHook.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/FontSubstitutes.h"
@@ -74,6 +75,11 @@ TApplication::TApplication()
     : TComponent(nullptr)
     , FPrevious(Application) {
     Application = this;
+    ApplicationHandleException = [](const std::exception& E) {
+        if (Application != nullptr) {
+            Application->ShowException(E);
+        }
+    };
     if (qApp != nullptr) {
         FHintFilter = std::make_unique<THintFilter>(*this);
         qApp->installEventFilter(FHintFilter.get());

@@ -1,7 +1,5 @@
 #include "platform/sysutils/FileUtils.h"
 
-#include <QCoreApplication>
-#include <QStringList>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -10,38 +8,6 @@
 #include <vector>
 
 namespace {
-
-// The words of the command line as the system started the program, less the options the Qt
-// application object took for itself ("-platform offscreen", "-style fusion"): those are not the
-// program's parameters. The words keep their bytes as the system gave them.
-std::vector<std::string> CommandLine() {
-    std::string bytes;
-    ReadFileBytes("/proc/self/cmdline", bytes);
-    std::vector<std::string> words;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\0', start);
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        words.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
-    if (QCoreApplication::instance() == nullptr || words.empty()) {
-        return words;
-    }
-    const QStringList kept = QCoreApplication::arguments();
-    std::vector<std::string> result{words[0]};
-    qsizetype next = 1;
-    for (size_t i = 1; i < words.size() && next < kept.size(); ++i) {
-        if (QString::fromLocal8Bit(words[i].data(), static_cast<qsizetype>(words[i].size())) ==
-            kept[next]) {
-            result.push_back(words[i]);
-            ++next;
-        }
-    }
-    return result;
-}
 
 size_t LastSlash(const std::string& name) {
     return name.rfind('/');
@@ -59,21 +25,6 @@ std::string ParamStr0() {
     std::vector<char> buffer(PATH_MAX + 1);
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), PATH_MAX);
     return length > 0 ? std::string(buffer.data(), static_cast<size_t>(length)) : std::string();
-}
-
-std::string ParamStr(int Index) {
-    if (Index == 0) {
-        return ParamStr0();
-    }
-    const std::vector<std::string> words = CommandLine();
-    return Index > 0 && static_cast<size_t>(Index) < words.size()
-               ? words[static_cast<size_t>(Index)]
-               : std::string();
-}
-
-int ParamCount() {
-    const std::vector<std::string> words = CommandLine();
-    return words.empty() ? 0 : static_cast<int>(words.size()) - 1;
 }
 
 std::string ProgramFolder() {

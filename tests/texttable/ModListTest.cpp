@@ -35,24 +35,30 @@ TEST(ModList, CutsAtEveryDelimiterAndTrimsControlCharactersAndBlanks) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
-        TModList copied(c.Delimiter);
-        copied.Split(c.Line);
-        EXPECT_EQ(Pieces(copied), c.Expected);
-        TModList shared(c.Delimiter);
-        shared.SplitShared(c.Line);
-        EXPECT_EQ(Pieces(shared), c.Expected);
+        TModList list(c.Delimiter);
+        list.Split(c.Line);
+        EXPECT_EQ(Pieces(list), c.Expected);
+        // A record cuts its line by the same rule when a piece is read.
+        const char delimiter = c.Delimiter[0];
+        TTexts pieces;
+        std::string_view piece;
+        for (int i = 0; LinePiece(c.Line, i, delimiter, piece); ++i) {
+            pieces.emplace_back(piece);
+        }
+        EXPECT_EQ(pieces, c.Expected);
     }
 }
 
-TEST(ModList, IndexOutsideTheListFailsAndWritesCopyTheLine) {
-    const std::string line = "a|b";
+TEST(ModList, IndexOutsideTheListFails) {
     TModList list("|");
-    list.SplitShared(line);
+    list.Split("a|b");
     EXPECT_EQ(MessageOf([&] { list.Strings(2); }), "List index out of bounds (2)");
     EXPECT_EQ(MessageOf([&] { list.SetStrings(-1, "x"); }), "List index out of bounds (-1)");
     list.SetStrings(1, " new ");
     EXPECT_EQ(Pieces(list), (TTexts{"a", " new "}));
-    EXPECT_TRUE(list.SharedLine().empty()) << "a written list no longer reads the line";
+    std::string_view piece;
+    EXPECT_FALSE(LinePiece("a|b", 2, '|', piece));
+    EXPECT_FALSE(LinePiece("a|b", -1, '|', piece));
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }

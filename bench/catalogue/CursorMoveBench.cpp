@@ -1,13 +1,20 @@
-// One cursor move of the antenna list with the lookups the main window runs for it: pricing,
-// tower interface, wind loads and the pattern index. Measured on the sample installation (every
-// antenna in turn) and on companion files of 100,000 lines whose matches lie near their end.
-// The aim is under 2 ms a move on the sample and under 16 ms (a frame at 60 Hz) on the large
-// files.
+// One cursor move of the antenna list in the catalogue's real main window (offscreen), with
+// everything a move does: the pricing, tower, wind-load and pattern index lookups, the picture,
+// the status bar, and the data-bound controls (header, property list, grid) following the new
+// antenna. Measured on the sample installation (every antenna in turn), there also with the
+// window repainted before the next move, and on companion files of 100,000 and 1,000,000 lines
+// whose matches lie near their end. The floor beside them is a bare window of the same size
+// repainted once a move.
 //
-// The catalogue reads its side tables from Data/ below its program folder, so the benchmark
-// writes that folder beside itself for each case and removes it afterwards; the shared tables
-// and the registry file lie in a temporary folder of its own.
+// The catalogue reads its side tables from Data/ and its pictures from Images/ below its program
+// folder, so the benchmark writes those folders beside itself for each case and removes them
+// afterwards; the shared tables and the registry file lie in a temporary folder of its own.
+// The companion files are written before the timing and left to settle for a second, as an
+// installation's files are: a file changed in the second it was read is read again at the next
+// move (see TTableText::Settled). The first move, which reads them, is not timed.
 
+#include "catalogue/PyloraMain.h"
+#include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Responder.h"
@@ -16,25 +23,26 @@
 #include "texttable/uFilterDataSet.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLargeLines = 100000;
 // The matching lines of the large files lie this far before their end.
 constexpr int kMatchFromEnd = 10;
+constexpr int kWindowWidth = 670;
+constexpr int kWindowHeight = 595;
 
 std::string SourcePath(const std::string& Relative) {
     return std::string(VARNOK_SOURCE_DIR) + "/" + Relative;
@@ -50,57 +58,74 @@ void WriteText(const fs::path& File, const std::string& Text) {
     }
 }
 
-// A catalogue installation for one benchmark: the shared folder named by the registry and
-// Data/ beside the benchmark, with the data module started on it.
+// Waits until the clock has moved on to a later second than the files' last change.
+void LetTheFilesSettle() {
+    const auto start = std::chrono::system_clock::now();
+    const auto second = std::chrono::floor<std::chrono::seconds>(start);
+    std::this_thread::sleep_until(second + std::chrono::milliseconds(1050));
+}
+
+// A catalogue installation for one benchmark: the shared folder named by the registry, Data/ and
+// Images/ beside the benchmark, and the catalogue started on it with its main window shown.
 class TInstallation {
 public:
     TInstallation()
         : FShared(fs::temp_directory_path() / ("catalogue-bench-" + std::to_string(getpid())))
-        , FSide(ProgramFolder() + "Data") {
-        fs::remove_all(FSide);
+        , FSide(ProgramFolder() + "Data")
+        , FImages(ProgramFolder() + "Images") {
+        RemoveFolders();
         fs::create_directories(FShared);
         fs::create_directories(FSide);
+        fs::copy(SourcePath("sample/pylora/Images"), FImages, fs::copy_options::recursive);
         TRegistry registry;
         registry.OpenKey("\\Software\\Varnok\\Common Files", true);
         registry.WriteString("Path", FShared.string());
     }
     ~TInstallation() {
         FApplication.reset();
-        std::error_code ignored;
-        fs::remove_all(FShared, ignored);
-        fs::remove_all(FSide, ignored);
+        RemoveFolders();
     }
     fs::path Shared(const std::string& Name) const { return FShared / Name; }
     fs::path Side(const std::string& Name) const { return FSide / Name; }
 
-    // Starts the data module and loads the whole antenna list; false when anything failed.
+    // Starts the catalogue as the program does and shows its main window; false when anything
+    // failed.
     bool Start() {
         FApplication = std::make_unique<TApplication>();
-        FApplication->CreateForm(DataMod);
-        if (DataMod == nullptr || FApplication->Terminated()) {
+        CreateCatalogue();
+        if (frmAntCat == nullptr || Application->Terminated() || !MessageLog().empty()) {
             return false;
         }
-        DataMod->SetQueryType(qtAll);
-        return DataMod->LoadAntennaList() && MessageLog().empty();
+        frmAntCat->Show();
+        QApplication::processEvents();
+        return DataMod->AntData->Active();
     }
 
 private:
+    void RemoveFolders() {
+        std::error_code ignored;
+        fs::remove_all(FShared, ignored);
+        fs::remove_all(FSide, ignored);
+        fs::remove_all(FImages, ignored);
+    }
+
     fs::path FShared;
     fs::path FSide;
+    fs::path FImages;
     std::unique_ptr<TApplication> FApplication;
 };
 
-// One move to the next antenna (from the last back to the first) and its lookups.
-void MoveAndLookUp() {
+// One move to the next antenna (from the last back to the first); with Repaint, the window
+// repaints what the move changed.
+void MoveToTheNextAntenna(bool Repaint) {
     TDataSet* ants = DataMod->AntData;
     ants->Next();
     if (ants->Eof()) {
         ants->First();
     }
-    benchmark::DoNotOptimize(DataMod->OpenPricing());
-    benchmark::DoNotOptimize(DataMod->OpenTowerData());
-    benchmark::DoNotOptimize(DataMod->OpenWindloadData());
-    benchmark::DoNotOptimize(DataMod->OpenRPEIndex());
+    if (Repaint) {
+        QApplication::processEvents();
+    }
 }
 
 void BM_CursorMoveOnTheSample(benchmark::State& State) {
@@ -111,22 +136,24 @@ void BM_CursorMoveOnTheSample(benchmark::State& State) {
     for (const auto& entry : fs::directory_iterator(SourcePath("sample/pylora/Data"))) {
         fs::copy_file(entry.path(), install.Side(entry.path().filename().string()));
     }
+    LetTheFilesSettle();
     if (!install.Start()) {
         State.SkipWithError("the catalogue did not start on the sample");
         return;
     }
+    const bool repaint = State.range(0) != 0;
     for (auto _ : State) {
-        MoveAndLookUp();
+        MoveToTheNextAntenna(repaint);
     }
+    State.counters["antennas"] = DataMod->AntData->RecordCount();
     if (!MessageLog().empty()) {
         State.SkipWithError(MessageLog().front().Text.c_str());
     }
 }
 
 // Two antennas of type FP (whose wind loads take both tables) with every companion file of
-// 100,000 lines and their lines near the end. Gives the companion files one move reads, in the
-// order the lookups read them: pricing, tower, wind loads with and without radome, index.
-std::vector<fs::path> WriteLargeFiles(const TInstallation& install) {
+// Lines lines and their lines near the end.
+void WriteLargeFiles(const TInstallation& install, int Lines) {
     std::string ants = "Freq|Flange|ID|PSI_MAX|Misc|Size_FT|BegFreq|CURRENT|OldPartNum|PartNum|"
                        "RPE|ETSI_GAIN|FCC74|FCC78|FCC101|ETSI_CLASS|Gain_Low|Gain_Med|Gain_High|"
                        "BW_H|BW_V|X_pol|F_B|VSWR|Return_Loss|Type|Group|Diameter_Ft_M|"
@@ -153,8 +180,8 @@ std::vector<fs::path> WriteLargeFiles(const TInstallation& install) {
                                    "|1.5 (38)|5.8 (148)|5.8 (148)|11.7 (297)|2.4 (61)|4.5 (114)"
                                    "|0.0 (0)|0.0 (0)|0.0 (0)|15.0 (381)|25.0 (635)|11.6 (295)"
                                    "|0.0 (0)|6.4 (162)|24.4 (620)\r\n";
-    for (int line = 0; line < kLargeLines; ++line) {
-        const int match = line - (kLargeLines - kMatchFromEnd);
+    for (int line = 0; line < Lines; ++line) {
+        const int match = line - (Lines - kMatchFromEnd);
         const bool matches = match == 0 || match == 2;
         const std::string part =
             matches ? partNumbers[match / 2] : "QXX" + std::to_string(line) + "-107";
@@ -178,74 +205,57 @@ std::vector<fs::path> WriteLargeFiles(const TInstallation& install) {
     WriteText(install.Side("MWFreq.dat"), "Freq\r\n10.700-11.700\r\n");
     WriteText(install.Side("MWAntTypes.dat"), "Type\r\nFP\r\n");
     WriteText(install.Side("MWAntSizes.dat"), "Diameter_FT_M\r\n6 (1.8)\r\n8 (2.4)\r\n");
-    return {install.Shared("M_LOM.dat"), install.Side("Tower.dat"), install.Side("Windload.dat"),
-            install.Side("Windload.dat"), install.Side("FileIndx.txt")};
 }
 
-// How much one move reads, and at what rate it went, so that a result can be set against the
-// machine's own speed of reading (BM_ReadingTheLargeFilesAlone).
-void CountBytesRead(benchmark::State& State, const std::vector<fs::path>& Files) {
-    double bytes = 0;
-    for (const fs::path& file : Files) {
-        bytes += static_cast<double>(fs::file_size(file));
-    }
-    State.counters["read_MB_per_move"] = bytes / (1024.0 * 1024.0);
-    State.counters["read_MB_per_s"] = benchmark::Counter(
-        bytes / (1024.0 * 1024.0), benchmark::Counter::kIsIterationInvariantRate);
-}
-
+// Companion files of State.range(0) lines.
 void BM_CursorMoveOnLargeFiles(benchmark::State& State) {
     TInstallation install;
-    const std::vector<fs::path> files = WriteLargeFiles(install);
+    WriteLargeFiles(install, static_cast<int>(State.range(0)));
+    LetTheFilesSettle();
     if (!install.Start()) {
         State.SkipWithError("the catalogue did not start on the large files");
         return;
     }
+    // The first moves read the files and index them.
+    MoveToTheNextAntenna(false);
+    MoveToTheNextAntenna(false);
     for (auto _ : State) {
-        MoveAndLookUp();
+        MoveToTheNextAntenna(false);
         if (!DataMod->LOMData->Active() || DataMod->TowerData->IsEmpty() ||
             !DataMod->WindData_NoRadome->Active() || !DataMod->RPEData->Active()) {
             State.SkipWithError("a lookup missed its line");
             break;
         }
     }
-    CountBytesRead(State, files);
+    State.counters["lines"] = static_cast<double>(State.range(0));
 }
 
-// The floor under the lookups on the large files: reading the same files, whole, into memory
-// and nothing else. The time of a move above this is the engine's own.
-void BM_ReadingTheLargeFilesAlone(benchmark::State& State) {
-    TInstallation install;
-    const std::vector<fs::path> files = WriteLargeFiles(install);
+// The floor: a bare window of the main window's size, repainted once a move.
+void BM_BareWindowRepaint(benchmark::State& State) {
+    QMainWindow window;
+    window.resize(kWindowWidth, kWindowHeight);
+    window.show();
+    QApplication::processEvents();
     for (auto _ : State) {
-        for (const fs::path& file : files) {
-            const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-            struct stat info {};
-            if (handle < 0 || fstat(handle, &info) != 0) {
-                State.SkipWithError("cannot read a large file");
-                return;
-            }
-            const size_t size = static_cast<size_t>(info.st_size);
-            auto text = std::make_unique_for_overwrite<char[]>(size);
-            size_t filled = 0;
-            for (ssize_t got = 1; got > 0 && filled < size; filled += static_cast<size_t>(got)) {
-                got = read(handle, text.get() + filled, size - filled);
-                if (got < 0) {
-                    got = 0;
-                }
-            }
-            close(handle);
-            benchmark::DoNotOptimize(text.get());
-        }
+        window.update();
+        QApplication::processEvents();
     }
-    CountBytesRead(State, files);
 }
 
 } // namespace
 
-BENCHMARK(BM_CursorMoveOnTheSample)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CursorMoveOnLargeFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadingTheLargeFilesAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CursorMoveOnTheSample)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CursorMoveOnLargeFiles)
+    ->ArgName("lines")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK(BM_BareWindowRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // A registry file of the benchmark's own and no display: nothing of the user's is touched.
@@ -258,6 +268,9 @@ int main(int argc, char** argv) {
     TResponder answer;
     SetResponder(&answer);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetResponder(nullptr);

@@ -1,0 +1,3 @@
+#include "platform/classes/ExceptionHook.h"
+
+TExceptionHandler ApplicationHandleException = nullptr;
