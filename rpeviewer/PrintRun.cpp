@@ -96,56 +96,47 @@ void TPrintRun::Execute(const TRunOptions& Options) {
     }
 }
 
-std::string TPrintRun::ChooseFileName(const std::string& Proposed, int Filter) {
+void TPrintRun::DrawPicture(TGraphic& Image, TPageKind Kind, bool Colour) const {
+    const auto picture = NewPicture(Kind);
+    TPageTarget::Picture(*picture).Draw(Kind, FPattern, Colour);
+    Image.Assign(*picture);
+}
+
+std::string TPrintRun::ExportPicture(TGraphic& Image, TPageKind Kind, bool Colour,
+                                     const std::string& Proposed, int Filter) {
+    DrawPicture(Image, Kind, Colour);
     FSaveDialog.SetFileName(Proposed);
     FSaveDialog.SetFilterIndex(Filter);
-    return FSaveDialog.Execute() ? FSaveDialog.FileName() : std::string();
+    if (!FSaveDialog.Execute()) {
+        return {};
+    }
+    Image.SaveToFile(FSaveDialog.FileName());
+    return FSaveDialog.FileName();
 }
 
 std::string TPrintRun::ExportPages(const TRunOptions& Options) {
+    // The last file saved is the one opened.
     std::string saved;
+    const auto keep = [&saved](const std::string& File) {
+        if (!File.empty()) {
+            saved = File;
+        }
+    };
     const TPageKind graph = GraphPageKind(FPattern);
-
     if (Options.GraphPage && Options.MakeJpg) {
         TJPEGImage jpeg;
-        {
-            const auto picture = NewPicture(graph);
-            TPageTarget::Picture(*picture).Draw(graph, FPattern, Options.Colour);
-            jpeg.Assign(*picture);
-        }
-        const std::string name =
-            ChooseFileName(FSettings.JPGfiles + "/" + FFileStem + ".jpg", JpgFilter);
-        if (!name.empty()) {
-            jpeg.SaveToFile(name);
-            saved = name;
-        }
+        keep(ExportPicture(jpeg, graph, Options.Colour,
+                           FSettings.JPGfiles + "/" + FFileStem + ".jpg", JpgFilter));
     }
-
     if (Options.GraphPage && Options.MakePdf) {
-        const std::string pdf = ExportPdfPage(graph, Options.Colour);
-        if (!pdf.empty()) {
-            saved = pdf;
-        }
+        keep(ExportPdfPage(graph, Options.Colour));
     } else if (Options.GraphPage && Options.MakeGif) {
         TGIFImage gif;
-        {
-            const auto picture = NewPicture(graph);
-            TPageTarget::Picture(*picture).Draw(graph, FPattern, Options.Colour);
-            gif.Assign(*picture);
-        }
-        const std::string name =
-            ChooseFileName(FSettings.GIFfiles + "/" + FFileStem + ".gif", GifFilter);
-        if (!name.empty()) {
-            gif.SaveToFile(name);
-            saved = name;
-        }
+        keep(ExportPicture(gif, graph, Options.Colour,
+                           FSettings.GIFfiles + "/" + FFileStem + ".gif", GifFilter));
     }
-
     if (Options.DataPage && Options.MakePdf) {
-        const std::string pdf = ExportPdfPage(TPageKind::Data, Options.Colour);
-        if (!pdf.empty()) {
-            saved = pdf;
-        }
+        keep(ExportPdfPage(TPageKind::Data, Options.Colour));
     }
     return saved;
 }
@@ -153,14 +144,10 @@ std::string TPrintRun::ExportPages(const TRunOptions& Options) {
 std::string TPrintRun::ExportPdfPage(TPageKind Kind, bool Colour) {
     const bool dataPage = Kind == TPageKind::Data;
     TPdfExport pdf(FSettings, FFileStem);
+    const TPageSize size = PageSize(Kind);
+    pdf.WriteHtmlPage(size.HtmlWidth, size.HtmlHeight, dataPage);
     TGIFImage gif;
-    {
-        const TPageSize size = PageSize(Kind);
-        const auto picture = NewPicture(Kind);
-        pdf.WriteHtmlPage(size.HtmlWidth, size.HtmlHeight, dataPage);
-        TPageTarget::Picture(*picture).Draw(Kind, FPattern, Colour);
-        gif.Assign(*picture);
-    }
+    DrawPicture(gif, Kind, Colour);
     gif.SaveToFile(pdf.PdfTempName(dataPage, ".gif"));
     FSaveDialog.SetFileName(FSettings.PDFfiles + "/" + FFileStem + (dataPage ? "dat" : "") +
                             ".pdf");

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class TGraphic;
 class TSaveDialog;
 struct TPattern;
 struct TViewerSettings;
@@ -43,9 +44,12 @@ private:
     // Exports a page as a PDF file: the page drawn as its temporary GIF beside its HTML page, the
     // save dialog, then the converter. Returns the file written, or "".
     std::string ExportPdfPage(TPageKind Kind, bool Colour);
-    // The name chosen in the save dialog, proposed as Proposed under the filter; "" when the
-    // person cancels.
-    std::string ChooseFileName(const std::string& Proposed, int Filter);
+    // Draws the page on a picture of its pixels and keeps the picture encoded in Image.
+    void DrawPicture(TGraphic& Image, TPageKind Kind, bool Colour) const;
+    // Draws the page into Image and saves it under the name chosen in the save dialog, proposed
+    // as Proposed under the filter; returns that name, or "" when the person cancels.
+    std::string ExportPicture(TGraphic& Image, TPageKind Kind, bool Colour,
+                              const std::string& Proposed, int Filter);
 
     const TPattern& FPattern;
     const TViewerSettings& FSettings;

@@ -5,30 +5,13 @@
 #include "platform/graphics/Canvas.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/PrntUtil.h"
+#include "tests/rpeviewer/CurveLines.h"
 #include "tests/rpeviewer/PrintFixture.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The lines drawn after the last vertical title: the curves.
-std::vector<TCanvasRecord> CurveLines(const TCanvasRecorder& Recorder) {
-    const auto& records = Recorder.Records();
-    size_t start = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (records[i].Op == TCanvasOp::TextOutRotated) {
-            start = i + 1;
-        }
-    }
-    std::vector<TCanvasRecord> lines;
-    for (size_t i = start; i < records.size(); ++i) {
-        if (records[i].Op == TCanvasOp::Line) {
-            lines.push_back(records[i]);
-        }
-    }
-    return lines;
-}
 
 std::vector<TCanvasRecord> LinesIn(const TCanvasRecorder& Recorder, TColor Color) {
     std::vector<TCanvasRecord> lines;
