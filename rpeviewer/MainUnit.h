@@ -1,10 +1,10 @@
 #pragma once
-// TSelect: the viewer's main window, the selection window. It knows the folders every window of
-// the viewer uses (program, shared tools, pattern data, export folders), keeps the registry key
-// Software\Varnok open for the whole run with the settings of its section QLXRPE, registers the
-// .zpt association once, and lists the indexed patterns in three cascading lists (frequency
-// range, type, model); choosing a model, or naming a pattern on the command line, opens it in
-// the graph window.
+// TSelect: the viewer's main window, the selection window. At start-up it fills the settings
+// every window of the viewer works with (program, shared tools, pattern data and export folders,
+// and the registry key Software\Varnok, open for the whole run) from section QLXRPE, registers
+// the .zpt association once, and writes the settings back when it closes. It lists the indexed
+// patterns in three cascading lists (frequency range, type, model); choosing a model, or naming a
+// pattern on the command line, opens it in the graph window.
 
 #include "platform/forms/Form.h"
 #include "rpeviewer/IndexFile.h"
