@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/sysutils/CodePage.h"
+#include "rpeviewer/ViewerConsts.h"
 
 #include "ui_ChooseDlg.h"
 
@@ -15,10 +16,10 @@ TChooseDlg* ChooseDlg = nullptr;
 
 TChooseDlg::TChooseDlg(TComponent* AOwner)
     : TForm(AOwner, fkDialog)
-    , ui(std::make_unique<Ui::TChooseDlg>()) {
-    ui->setupUi(Dialog());
-    ListBox1 = ui->ListBox1;
-    BitBtn1 = ui->BitBtn1;
+    , FUi(std::make_unique<Ui::TChooseDlg>()) {
+    FUi->setupUi(Dialog());
+    ListBox1 = FUi->ListBox1;
+    BitBtn1 = FUi->BitBtn1;
     SetPosition(poMainFormCenter);
     QObject::connect(BitBtn1, &QPushButton::clicked, Widget(), Guarded([this] { BitBtn1Click(); }));
     QObject::connect(ListBox1, &QListWidget::itemSelectionChanged, Widget(),
@@ -27,7 +28,7 @@ TChooseDlg::TChooseDlg(TComponent* AOwner)
 
 TChooseDlg::~TChooseDlg() = default;
 
-void TChooseDlg::Execute(TCandidateList Candidates, int Count) {
+std::optional<int> TChooseDlg::Execute(TCandidateList Candidates, int Count) {
     Count = std::clamp(Count, 0, MaxCandidates);
     {
         const QSignalBlocker quiet(ListBox1);
@@ -40,15 +41,15 @@ void TChooseDlg::Execute(TCandidateList Candidates, int Count) {
         }
         ListBox1->setCurrentRow(1);
     }
-    FConfirmed = false;
+    FChoice.reset();
     ShowModal();
+    return FChoice;
 }
 
 void TChooseDlg::BitBtn1Click() {
     const int line = ListBox1->currentRow();
     if (line >= 1 && ListBox1->item(line)->isSelected()) {
-        Select->SetChoice(line - 1);
-        FConfirmed = true;
+        FChoice = line - 1;
     }
     SetModalResult(mrOk);
 }
@@ -56,6 +57,6 @@ void TChooseDlg::BitBtn1Click() {
 void TChooseDlg::ListBox1Click() {
     const QListWidgetItem* title = ListBox1->item(0);
     if (title != nullptr && title->isSelected()) {
-        ShowMessage("Please select an antenna");
+        ShowMessage(SSelectAnAntenna);
     }
 }

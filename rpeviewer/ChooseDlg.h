@@ -1,12 +1,13 @@
 #pragma once
 // TChooseDlg: the choice dialog ("Choose RPE and Date"). When several pattern files share one
-// model number it lists them under a title line, file name, frequency range and feed, and the
-// candidate confirmed with OK becomes the selection window's Choice.
+// model number it lists them under a title line, file name, frequency range and feed, and answers
+// with the candidate confirmed with OK.
 
 #include "platform/forms/Form.h"
-#include "rpeviewer/MainUnit.h"
+#include "rpeviewer/IndexFile.h"
 
 #include <memory>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -21,13 +22,11 @@ public:
     ~TChooseDlg() override;
 
     // Lists the first Count candidates under the title line, selects the first candidate and
-    // shows the dialog modally.
-    void Execute(TCandidateList Candidates, int Count);
-    // True when the last Execute ended with a candidate confirmed; closed any other way (the
-    // close box, or OK on the title line) it confirmed none.
-    bool Confirmed() const { return FConfirmed; }
+    // shows the dialog modally. Returns the index, from 0, of the candidate confirmed with OK;
+    // nothing when the dialog closed without one (the close box, or OK on the title line).
+    std::optional<int> Execute(TCandidateList Candidates, int Count);
 
-    // OK: a selected candidate line becomes the selection window's Choice; the dialog closes.
+    // OK: a selected candidate line becomes the choice; the dialog closes.
     void BitBtn1Click();
     // The title line chosen: "Please select an antenna"; the dialog stays open.
     void ListBox1Click();
@@ -36,8 +35,8 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 private:
-    std::unique_ptr<Ui::TChooseDlg> ui;
-    bool FConfirmed = false;
+    std::unique_ptr<Ui::TChooseDlg> FUi;
+    std::optional<int> FChoice;
 };
 
 extern TChooseDlg* ChooseDlg;

@@ -1,12 +1,8 @@
-// The data page: the points of the radiation pattern envelope as numbers. A portrait page inside
-// a frame, with a header box holding the logo and the antenna's data, one table of angles and
-// levels per cut, a box that explains the polarization names and the maker's letterhead band at
-// the bottom. Drawn in logical units on FPrint's canvas mapped to 800 x 1050.
+#include "rpeviewer/DataPage.h"
 
-#include "components/MakerDetails.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/Conversions.h"
-#include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/MakerDetails.h"
 #include "rpeviewer/PrntUtil.h"
 
 #include <array>
@@ -39,12 +35,11 @@ void SetStyle(TCanvas* Canvas, TFontStyles Style) {
 
 } // namespace
 
-void TGraphForm::PrintLetterhead() {
-    TCanvas* canvas = FPrint->Canvas();
-    TPrint& print = *FPrint;
+void PrintLetterhead(TPrint& Print) {
+    TCanvas* canvas = Print.Canvas();
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetStyle(psSolid);
-    canvas->Pen()->SetWidth(print.DeviceToLogicalX(6));
+    canvas->Pen()->SetWidth(Print.DeviceToLogicalX(6));
 
     canvas->Rectangle(50, 50, 750, 1000);
     canvas->MoveTo(50, 950);
@@ -57,62 +52,58 @@ void TGraphForm::PrintLetterhead() {
     font->SetStyle(fsBold);
     font->SetHeight(12);
     font->SetColor(clBlack);
-    print.TextOutAligned(225, 962, MakerDetails::MakerName, 1, 1);
-    print.TextOutAligned(225, 975, MakerDetails::Street, 1, 1);
-    print.TextOutAligned(225, 987, MakerDetails::CityLine, 1, 1);
-    print.TextOutAligned(575, 966, std::string("Corporate Web Site:  ") + MakerDetails::WebAddress,
+    Print.TextOutAligned(225, 962, MakerDetails::MakerName, 1, 1);
+    Print.TextOutAligned(225, 975, MakerDetails::Street, 1, 1);
+    Print.TextOutAligned(225, 987, MakerDetails::CityLine, 1, 1);
+    Print.TextOutAligned(575, 966, std::string("Corporate Web Site:  ") + MakerDetails::WebAddress,
                          1, 1);
-    print.TextOutAligned(
+    Print.TextOutAligned(
         575, 983, std::string("Customer Service Center: ") + MakerDetails::CustomerServicePhone, 1,
         1);
 }
 
-void TGraphForm::PrintDataHeader() {
-    TCanvas* canvas = FPrint->Canvas();
-    TPrint& print = *FPrint;
+void PrintDataHeader(TPrint& Print, const TIndexRecord& Rec, const TPageOptions& Options) {
+    TCanvas* canvas = Print.Canvas();
     TFont* font = canvas->Font();
 
     canvas->Rectangle(60, 60, 740, 110);
-    DrawPageLogo(349, 72, 100, 34);
+    DrawPageLogo(Print, Options, 349, 72, 100, 34);
 
     font->SetStyle(fsBold);
     font->SetHeight(13);
-    print.TextOutAligned(70, 70, "Antenna Type Number: " + FIndexRec.ModNum.Str(), 0, 1);
-    print.TextOutAligned(70, 84,
-                         FIndexRec.Size.Str() + " Foot Antenna     " + FIndexRec.FreqRange.Str() +
-                             " GHz   " + FIndexRec.Polar.Str() + " Polarized",
+    Print.TextOutAligned(70, 70, "Antenna Type Number: " + Rec.ModNum.Str(), 0, 1);
+    Print.TextOutAligned(70, 84,
+                         Rec.Size.Str() + " Foot Antenna     " + Rec.FreqRange.Str() + " GHz   " +
+                             Rec.Polar.Str() + " Polarized",
                          0, 1);
-    print.TextOutAligned(
-        70, 98, "Gain:  " + FIndexRec.Gain.Str() + " dBi at " + FIndexRec.MidFreq.Str() + " GHz", 0,
-        1);
+    Print.TextOutAligned(
+        70, 98, "Gain:  " + Rec.Gain.Str() + " dBi at " + Rec.MidFreq.Str() + " GHz", 0, 1);
 
     font->SetHeight(15);
-    print.TextOutAligned(
-        730, 75, "RPE     " + FIndexRec.RpeNum.Str() + "   " + FIndexRec.Descr1.Str(), 2, 1);
+    Print.TextOutAligned(730, 75, "RPE     " + Rec.RpeNum.Str() + "   " + Rec.Descr1.Str(), 2, 1);
     font->SetHeight(13);
-    print.TextOutAligned(730, 90, "Engineering Approved:  " + FIndexRec.Date.Str(), 2, 1);
+    Print.TextOutAligned(730, 90, "Engineering Approved:  " + Rec.Date.Str(), 2, 1);
 
     font->SetHeight(12);
     canvas->Rectangle(400, 825, 740, 940);
-    print.TextOutAligned(
+    Print.TextOutAligned(
         435, 845, "The RPE is defined by connecting these points with straight lines.", 0, 1);
-    print.TextOutAligned(435, 860, "PARALLEL POLARIZATION", 0, 1);
-    print.TextOutAligned(450, 875, "HH - Horizontal port response to a horizontal signal", 0, 1);
-    print.TextOutAligned(450, 885, "VV - Vertical port response to a vertical signal", 0, 1);
-    print.TextOutAligned(435, 900, "CROSS POLARIZATION", 0, 1);
-    print.TextOutAligned(450, 915, "HV - Horizontal port response to a vertical signal", 0, 1);
-    print.TextOutAligned(450, 925, "VH - Vertical port response to a horizontal signal", 0, 1);
+    Print.TextOutAligned(435, 860, "PARALLEL POLARIZATION", 0, 1);
+    Print.TextOutAligned(450, 875, "HH - Horizontal port response to a horizontal signal", 0, 1);
+    Print.TextOutAligned(450, 885, "VV - Vertical port response to a vertical signal", 0, 1);
+    Print.TextOutAligned(435, 900, "CROSS POLARIZATION", 0, 1);
+    Print.TextOutAligned(450, 915, "HV - Horizontal port response to a vertical signal", 0, 1);
+    Print.TextOutAligned(450, 925, "VH - Vertical port response to a horizontal signal", 0, 1);
 }
 
-void TGraphForm::PrintDataTable() {
-    TCanvas* canvas = FPrint->Canvas();
-    TPrint& print = *FPrint;
+void PrintDataTable(TPrint& Print, const TPattern& Pattern) {
+    TCanvas* canvas = Print.Canvas();
     canvas->Font()->SetHeight(14);
 
     for (std::size_t k = 0; k < static_cast<std::size_t>(CutCount); ++k) {
         const int x = DataColumnX[k];
         const int rows = DataColumnRows[k];
-        const TRList& cut = FCuts[k];
+        const TRList& cut = Pattern.Cuts[k];
         const int n = cut.Count();
         // One column pair, or two when the points do not fit in one; a cut with more than twice
         // the rows runs on down its second pair.
@@ -121,13 +112,13 @@ void TGraphForm::PrintDataTable() {
         const int levelX = twoPairs ? x + 82 : x + 140;
 
         SetStyle(canvas, fsBold);
-        print.TextOutAligned(angleX, TitleY, DataColumnTitles[k], 2, 0);
+        Print.TextOutAligned(angleX, TitleY, DataColumnTitles[k], 2, 0);
         SetStyle(canvas, fsBold | fsUnderline);
-        print.TextOutAligned(angleX, HeadingY, "Angle", 2, 0);
-        print.TextOutAligned(levelX, HeadingY, " dB  ", 2, 0);
+        Print.TextOutAligned(angleX, HeadingY, "Angle", 2, 0);
+        Print.TextOutAligned(levelX, HeadingY, " dB  ", 2, 0);
         if (twoPairs) {
-            print.TextOutAligned(x + 129, HeadingY, "Angle", 2, 0);
-            print.TextOutAligned(x + 168, HeadingY, " dB  ", 2, 0);
+            Print.TextOutAligned(x + 129, HeadingY, "Angle", 2, 0);
+            Print.TextOutAligned(x + 168, HeadingY, " dB  ", 2, 0);
         }
 
         SetStyle(canvas, {});
@@ -135,8 +126,8 @@ void TGraphForm::PrintDataTable() {
             const TDataType& point = *cut[i];
             const bool second = i >= rows;
             const int y = FirstRowY + RowHeight * (second ? i - rows : i);
-            print.TextOutAligned(second ? x + 129 : angleX, y, DataNumber(point.Angle), 2, 0);
-            print.TextOutAligned(second ? x + 168 : levelX, y, DataNumber(point.Level), 2, 0);
+            Print.TextOutAligned(second ? x + 129 : angleX, y, DataNumber(point.Angle), 2, 0);
+            Print.TextOutAligned(second ? x + 168 : levelX, y, DataNumber(point.Level), 2, 0);
         }
     }
 }

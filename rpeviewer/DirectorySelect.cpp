@@ -3,7 +3,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/DirectoryListBox.h"
 #include "platform/forms/DriveComboBox.h"
-#include "rpeviewer/MainUnit.h"
 
 #include "ui_DirectorySelect.h"
 
@@ -13,12 +12,12 @@ TDirectorySelect* DirectorySelect = nullptr;
 
 TDirectorySelect::TDirectorySelect(TComponent* AOwner)
     : TForm(AOwner, fkDialog)
-    , ui(std::make_unique<Ui::TDirectorySelect>()) {
-    ui->setupUi(Dialog());
-    DirectoryListBox1 = ui->DirectoryListBox1;
-    DriveComboBox1 = ui->DriveComboBox1;
-    OKBtn = ui->OKBtn;
-    CancelBtn = ui->CancelBtn;
+    , FUi(std::make_unique<Ui::TDirectorySelect>()) {
+    FUi->setupUi(Dialog());
+    DirectoryListBox1 = FUi->DirectoryListBox1;
+    DriveComboBox1 = FUi->DriveComboBox1;
+    OKBtn = FUi->OKBtn;
+    CancelBtn = FUi->CancelBtn;
     SetPosition(poDesktopCenter);
     DriveComboBox1->SetDrive(DirectoryListBox1->Directory());
     DriveComboBox1->SetOnChange(Guarded([this] { DriveComboBox1Change(); }));
@@ -29,8 +28,14 @@ TDirectorySelect::TDirectorySelect(TComponent* AOwner)
 
 TDirectorySelect::~TDirectorySelect() = default;
 
+std::optional<std::string> TDirectorySelect::Execute() {
+    FChoice.reset();
+    ShowModal();
+    return FChoice;
+}
+
 void TDirectorySelect::OKBtnClick() {
-    Select->SourceDir = DirectoryListBox1->Directory();
+    FChoice = DirectoryListBox1->Directory();
     SetModalResult(mrOk);
 }
 

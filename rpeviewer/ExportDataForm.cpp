@@ -2,15 +2,21 @@
 
 #include "ui_ExportDataForm.h"
 
+#include <QRadioButton>
+
 TExportDataForm* ExportDataForm = nullptr;
 
 TExportDataForm::TExportDataForm(TComponent* AOwner)
     : TRecordOptionsForm(AOwner)
-    , ui(std::make_unique<Ui::TExportDataForm>()) {
-    ui->setupUi(Dialog());
-    BindControls(ui->lvwRPE, ui->btnOK, ui->btnCancel);
-    rbPDF = ui->rbPDF;
-    rbTXT = ui->rbTXT;
+    , FUi(std::make_unique<Ui::TExportDataForm>()) {
+    FUi->setupUi(Dialog());
+    BindControls(FUi->lvwRPE, FUi->btnOK, FUi->btnCancel);
+    rbPDF = FUi->rbPDF;
+    rbTXT = FUi->rbTXT;
 }
 
 TExportDataForm::~TExportDataForm() = default;
+
+TDataFormat TExportDataForm::Format() const {
+    return rbPDF->isChecked() ? TDataFormat::Pdf : TDataFormat::Text;
+}

@@ -2,16 +2,25 @@
 
 #include "ui_ExportOptionsForm.h"
 
+#include <QRadioButton>
+
 TExportOptionsForm* ExportOptionsForm = nullptr;
 
 TExportOptionsForm::TExportOptionsForm(TComponent* AOwner)
     : TRecordOptionsForm(AOwner)
-    , ui(std::make_unique<Ui::TExportOptionsForm>()) {
-    ui->setupUi(Dialog());
-    BindControls(ui->lvwRPE, ui->btnOK, ui->btnCancel);
-    rbPDF = ui->rbPDF;
-    rbGIF = ui->rbGIF;
-    rbJPG = ui->rbJPG;
+    , FUi(std::make_unique<Ui::TExportOptionsForm>()) {
+    FUi->setupUi(Dialog());
+    BindControls(FUi->lvwRPE, FUi->btnOK, FUi->btnCancel);
+    rbPDF = FUi->rbPDF;
+    rbGIF = FUi->rbGIF;
+    rbJPG = FUi->rbJPG;
 }
 
 TExportOptionsForm::~TExportOptionsForm() = default;
+
+TGraphFormat TExportOptionsForm::Format() const {
+    if (rbGIF->isChecked()) {
+        return TGraphFormat::Gif;
+    }
+    return rbJPG->isChecked() ? TGraphFormat::Jpg : TGraphFormat::Pdf;
+}

@@ -1,27 +1,16 @@
-// The graph pages: the printed or exported picture of one radiation pattern envelope, a header
-// with the antenna's data, the legend and the maker's name over a plot of the four cuts with an
-// expanded angle scale around 0 degrees. The full-plane page shows -180 to 180 degrees with the
-// feed picture, the half-plane page 0 to 180 degrees. Everything is drawn in logical units on
-// FPrint's mapped canvas.
+#include "rpeviewer/GraphPages.h"
 
-#include "components/MakerDetails.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/GIFImage.h"
 #include "platform/sysutils/Rounding.h"
 #include "platform/sysutils/StrUtils.h"
-#include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/MakerDetails.h"
 #include "rpeviewer/PlotLimits.h"
 #include "rpeviewer/PrntUtil.h"
 
-#include <QAction>
 #include <cstddef>
 
 namespace {
-
-// The line under the maker's name that sends the reader to the bulletin on envelopes.
-constexpr const char* SBulletinLine =
-    "Refer to the Varnok technical bulletin on Radiation Pattern Envelopes.";
 
 constexpr const char* SPageFace = "Arial";
 
@@ -29,6 +18,18 @@ constexpr const char* SPageFace = "Arial";
 constexpr TColor KeyBlue = RGB(0, 0, 255);
 constexpr TColor KeyGreen = RGB(0, 128, 0);
 constexpr TColor KeyRed = RGB(255, 0, 0);
+
+// The frame pen, 6 device pixels whatever the pen width factor.
+constexpr int FramePixels = 6;
+// The scale numbers stand this far below the plot and beside it.
+constexpr int ScaleGap = 5;
+constexpr int LevelScaleGap = 15;
+// The "Expanded Scale" caption and its arrows stand this far above the plot's bottom.
+constexpr int ExpandedCaptionRise = 32;
+
+int R(double Value) {
+    return static_cast<int>(Round(Value));
+}
 
 void SetPageFont(TCanvas* Canvas, int Height, TFontStyles Style = {}) {
     TFont* font = Canvas->Font();
@@ -43,6 +44,14 @@ void Line(TCanvas* Canvas, int X1, int Y1, int X2, int Y2) {
     Canvas->LineTo(X2, Y2);
 }
 
+void VerticalGridLine(TCanvas* Canvas, const TPlotFrame& Plot, int X) {
+    Line(Canvas, X, Plot.Top, X, Plot.Bottom);
+}
+
+void HorizontalGridLine(TCanvas* Canvas, const TPlotFrame& Plot, int Y) {
+    Line(Canvas, Plot.Left, Y, Plot.Right, Y);
+}
+
 // An arrow with its tip at (Tip, Y) whose head opens towards Back and whose shaft ends at End.
 void Arrow(TCanvas* Canvas, int Tip, int Back, int End, int Y) {
     Canvas->MoveTo(Tip, Y);
@@ -50,6 +59,36 @@ void Arrow(TCanvas* Canvas, int Tip, int Back, int End, int Y) {
     Canvas->LineTo(Back, Y + 3);
     Canvas->LineTo(Tip, Y);
     Canvas->LineTo(End, Y);
+}
+
+// The plot's frame and the edges of the expanded section, with the frame pen; from here on
+// nothing is filled.
+void DrawPlotFrame(TCanvas* Canvas, const TPlotFrame& Plot, int FramePen, bool LeftEdge) {
+    Canvas->Pen()->SetColor(clBlack);
+    Canvas->Pen()->SetStyle(psSolid);
+    Canvas->Pen()->SetWidth(FramePen);
+    Canvas->Brush()->SetStyle(bsClear);
+    Canvas->Rectangle(Plot.Left, Plot.Top, Plot.Right, Plot.Bottom);
+    if (LeftEdge) {
+        VerticalGridLine(Canvas, Plot, Plot.ExpandedLeft);
+    }
+    VerticalGridLine(Canvas, Plot, Plot.ExpandedRight);
+}
+
+// "Expanded Scale" centred over the expanded section, with an arrow from each of its edges
+// towards the caption.
+void DrawExpandedScale(TPrint& Print, const TPlotFrame& Plot, int Shaft) {
+    TCanvas* canvas = Print.Canvas();
+    const int y = Plot.Bottom - ExpandedCaptionRise;
+    SetPageFont(canvas, 12);
+    Print.TextOutAligned((Plot.ExpandedLeft + Plot.ExpandedRight) / 2, y, "Expanded Scale", 1, 1);
+    Arrow(canvas, Plot.ExpandedLeft, Plot.ExpandedLeft + 10, Plot.ExpandedLeft + Shaft, y);
+    Arrow(canvas, Plot.ExpandedRight, Plot.ExpandedRight - 10, Plot.ExpandedRight - Shaft, y);
+}
+
+// The angle number centred under its place on the plot.
+void AngleNumber(TPrint& Print, const TPlotFrame& Plot, int X, int Angle) {
+    Print.TextOutAligned(X, Plot.Bottom + ScaleGap, IntToStr(Angle), 1, 0);
 }
 
 std::string SizeLine(const TIndexRecord& Rec, const char* AfterGHz) {
@@ -61,109 +100,12 @@ std::string GainLine(const TIndexRecord& Rec) {
     return "Gain:  " + Rec.Gain.Str() + " dBi at " + Rec.MidFreq.Str() + " GHz";
 }
 
-} // namespace
-
-int TGraphForm::FullPlaneX(double Angle) {
-    const double a = LimitPlotValue(Angle);
-    if (a <= -15) {
-        return static_cast<int>(Round(2 * a + 360)) + 70;
-    }
-    if (a <= 15) {
-        return static_cast<int>(Round(10 * a + 150)) + 400;
-    }
-    return static_cast<int>(Round(2 * a - 30)) + 700;
-}
-
-int TGraphForm::HalfPlaneX(double Angle) {
-    const double a = LimitPlotValue(Angle);
-    if (a <= 15) {
-        return static_cast<int>(Round(10 * a)) + 70;
-    }
-    return static_cast<int>(Round(2 * a - 30)) + 220;
-}
-
-int TGraphForm::PlaneY(double Level) {
-    return static_cast<int>(Round(-4 * LimitPlotValue(Level))) + 150;
-}
-
-void TGraphForm::SetPrintPen(TCanvas* Canvas, int N) {
-    Canvas->Pen()->SetWidth(FPrint->DeviceToLogicalX(N * FPenWidth));
-}
-
-void TGraphForm::SetMonoPen(int Cut) {
-    if (Cut == 0 || Cut == 2) {
-        SetPrintPen(FPrint->Canvas(), 4);
-    } else if (Cut == 1 || Cut == 3) {
-        SetPrintPen(FPrint->Canvas(), 2);
-    }
-}
-
-void TGraphForm::PrintFullCurve(int Cut) {
-    if (Cut < 0 || Cut >= CutCount) {
-        return;
-    }
-    TCanvas* canvas = FPrint->Canvas();
-    if (Color1->isChecked()) {
-        SetCutColor(canvas, Cut);
-        SetPrintPen(canvas, 3);
-    } else {
-        SetMonoPen(Cut);
-    }
-    bool first = true;
-    for (const auto& point : FCuts[static_cast<std::size_t>(Cut)]) {
-        const int x = FullPlaneX(point->Angle);
-        const int y = PlaneY(point->Level);
-        if (first) {
-            canvas->MoveTo(x, y);
-            first = false;
-        } else {
-            canvas->LineTo(x, y);
-        }
-    }
-}
-
-void TGraphForm::PrintHalfCurve(int Cut) {
-    if (Cut < 0 || Cut >= CutCount) {
-        return;
-    }
-    TCanvas* canvas = FPrint->Canvas();
-    if (Color1->isChecked()) {
-        SetCutColor(canvas, Cut);
-        SetPrintPen(canvas, 3);
-    } else {
-        SetMonoPen(Cut);
-    }
-    // Points left of 0 degrees are not on this plot; every 0 starts a new line, so that a cut
-    // listed twice from 0 does not draw back across the plot.
-    bool first = true;
-    for (const auto& point : FCuts[static_cast<std::size_t>(Cut)]) {
-        if (point->Angle < 0) {
-            continue;
-        }
-        const int x = HalfPlaneX(point->Angle);
-        const int y = PlaneY(point->Level);
-        if (first || point->Angle == 0) {
-            canvas->MoveTo(x, y);
-            first = false;
-        } else {
-            canvas->LineTo(x, y);
-        }
-    }
-}
-
-void TGraphForm::DrawPageLogo(int X, int Y, int W, int H) {
-    TGIFImage gif;
-    gif.LoadFromResourceName(Color1->isChecked() ? "GIFCOLORFlASH" : "GIFFlASH");
-    TBitmap logo;
-    logo.Assign(gif);
-    FPrint->DrawBitmap(FPrint->Canvas(), X, Y, W, H, logo);
-}
-
 // The two legend lines of both graph pages, at x 50 and y 76 and 88: coloured keys inside black
 // text with the colour option, else a thick and a thin sample line before the text.
-static void DrawPageLegend(TGraphForm& Form, TCanvas* Canvas, bool Colour) {
-    SetPageFont(Canvas, 10);
-    if (Colour) {
+void DrawPageLegend(TPrint& Print, const TPageOptions& Options) {
+    TCanvas* canvas = Print.Canvas();
+    SetPageFont(canvas, 10);
+    if (Options.Colour) {
         struct TPiece {
             const char* Text;
             TColor Color;
@@ -185,31 +127,117 @@ static void DrawPageLegend(TGraphForm& Form, TCanvas* Canvas, bool Colour) {
                 if (piece.Text == nullptr) {
                     break;
                 }
-                Canvas->Font()->SetColor(piece.Color);
-                Form.PagePrint()->TextOutAligned(50 + Canvas->TextWidth(before), ys[line],
-                                                 piece.Text, 0, 0);
+                canvas->Font()->SetColor(piece.Color);
+                Print.TextOutAligned(50 + canvas->TextWidth(before), ys[line], piece.Text, 0, 0);
                 before += piece.Text;
             }
         }
-        Canvas->Font()->SetColor(clBlack);
+        canvas->Font()->SetColor(clBlack);
     } else {
-        Canvas->Pen()->SetColor(clBlack);
-        Form.SetPrintPen(Canvas, 4);
-        Line(Canvas, 50, 80, 100, 80);
-        Form.PagePrint()->TextOutAligned(
-            110, 76, "Envelope for a Horizontally Polarized Antenna (HH, HV)", 0, 0);
-        Form.SetPrintPen(Canvas, 2);
-        Line(Canvas, 50, 92, 100, 92);
-        Form.PagePrint()->TextOutAligned(
-            110, 88, "Envelope for a Vertically Polarized Antenna (VV, VH)", 0, 0);
+        canvas->Pen()->SetColor(clBlack);
+        SetPrintPen(Print, Options, 4);
+        Line(canvas, 50, 80, 100, 80);
+        Print.TextOutAligned(110, 76, "Envelope for a Horizontally Polarized Antenna (HH, HV)", 0,
+                             0);
+        SetPrintPen(Print, Options, 2);
+        Line(canvas, 50, 92, 100, 92);
+        Print.TextOutAligned(110, 88, "Envelope for a Vertically Polarized Antenna (VV, VH)", 0, 0);
     }
 }
 
-void TGraphForm::PrintFullGraph() {
-    TCanvas* canvas = FPrint->Canvas();
-    TPrint& print = *FPrint;
-    const int framePen = print.DeviceToLogicalX(6);
-    const TFeedOrientation orientation = FFeedOrientation;
+// The pen of a cut's curve: its colour at width 3, or black at its black-and-white width.
+void SetCurvePen(const TPrint& Print, const TPageOptions& Options, int Cut) {
+    if (Options.Colour) {
+        SetCutColor(Print.Canvas(), Cut);
+        SetPrintPen(Print, Options, 3);
+    } else {
+        SetMonoPen(Print, Options, Cut);
+    }
+}
+
+} // namespace
+
+int FullPlaneX(double Angle) {
+    const double a = LimitPlotValue(Angle);
+    if (a <= -15) {
+        return R(2 * a + 360) + FullPlot.Left;
+    }
+    if (a <= 15) {
+        return R(10 * a + 150) + FullPlot.ExpandedLeft;
+    }
+    return R(2 * a - 30) + FullPlot.ExpandedRight;
+}
+
+int HalfPlaneX(double Angle) {
+    const double a = LimitPlotValue(Angle);
+    if (a <= 15) {
+        return R(10 * a) + HalfPlot.ExpandedLeft;
+    }
+    return R(2 * a - 30) + HalfPlot.ExpandedRight;
+}
+
+int PlaneY(double Level) {
+    static_assert(FullPlot.Top == HalfPlot.Top, "both plots put 0 dB on one line");
+    return R(-4 * LimitPlotValue(Level)) + FullPlot.Top;
+}
+
+void SetMonoPen(const TPrint& Print, const TPageOptions& Options, int Cut) {
+    if (Cut == 0 || Cut == 2) {
+        SetPrintPen(Print, Options, 4);
+    } else if (Cut == 1 || Cut == 3) {
+        SetPrintPen(Print, Options, 2);
+    }
+}
+
+void PrintFullCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut) {
+    if (Cut < 0 || Cut >= CutCount) {
+        return;
+    }
+    TCanvas* canvas = Print.Canvas();
+    SetCurvePen(Print, Options, Cut);
+    bool first = true;
+    for (const auto& point : Pattern.Cuts[static_cast<std::size_t>(Cut)]) {
+        const int x = FullPlaneX(point->Angle);
+        const int y = PlaneY(point->Level);
+        if (first) {
+            canvas->MoveTo(x, y);
+            first = false;
+        } else {
+            canvas->LineTo(x, y);
+        }
+    }
+}
+
+void PrintHalfCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut) {
+    if (Cut < 0 || Cut >= CutCount) {
+        return;
+    }
+    TCanvas* canvas = Print.Canvas();
+    SetCurvePen(Print, Options, Cut);
+    // Points left of 0 degrees are not on this plot; every 0 starts a new line, so that a cut
+    // listed twice from 0 does not draw back across the plot.
+    bool first = true;
+    for (const auto& point : Pattern.Cuts[static_cast<std::size_t>(Cut)]) {
+        if (point->Angle < 0) {
+            continue;
+        }
+        const int x = HalfPlaneX(point->Angle);
+        const int y = PlaneY(point->Level);
+        if (first || point->Angle == 0) {
+            canvas->MoveTo(x, y);
+            first = false;
+        } else {
+            canvas->LineTo(x, y);
+        }
+    }
+}
+
+void PrintFullGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options) {
+    TCanvas* canvas = Print.Canvas();
+    const TPlotFrame& plot = FullPlot;
+    const TIndexRecord& rec = Pattern.IndexRec;
+    const int framePen = Print.DeviceToLogicalX(FramePixels);
+    const TFeedOrientation orientation = Pattern.FeedOrientation;
     const bool right = orientation == foRight || orientation == foKzbRight;
     const bool feed = orientation != foNone;
 
@@ -220,108 +248,102 @@ void TGraphForm::PrintFullGraph() {
     canvas->Rectangle(25, 10, 1075, 135);
     canvas->Rectangle(925, 20, 1060, 125);
 
-    DrawPageLogo(940, 23, 105, 33);
+    DrawPageLogo(Print, Options, 940, 23, 105, 33);
     if (feed) {
         TBitmap picture;
         picture.LoadFromResourceName(FeedPictureName(orientation));
-        print.DrawBitmap(canvas, 725, 15, 175, 105, picture);
+        Print.DrawBitmap(canvas, 725, 15, 175, 105, picture);
     }
 
     // Header texts.
     SetPageFont(canvas, 14, fsBold);
-    print.TextOutAligned(550, 565, "Degrees", 1, 0);
+    Print.TextOutAligned(550, plot.Bottom + 15, "Degrees", 1, 0);
     SetPageFont(canvas, 12, fsBold);
-    print.TextOutAligned(50, 20, "RADIATION PATTERN ENVELOPE", 0, 0);
+    Print.TextOutAligned(50, 20, "RADIATION PATTERN ENVELOPE", 0, 0);
     if (feed) {
-        print.TextOutAligned(
+        Print.TextOutAligned(
             440, 30, right ? "Red Right Feed Orientation" : "Red Left Feed Orientation", 0, 0);
         SetPageFont(canvas, 10);
-        print.TextOutAligned(440, 50, "Feed is installed as illustrated", 0, 0);
-        print.TextOutAligned(440, 65, "with the RED indicator positioned", 0, 0);
-        print.TextOutAligned(
+        Print.TextOutAligned(440, 50, "Feed is installed as illustrated", 0, 0);
+        Print.TextOutAligned(440, 65, "with the RED indicator positioned", 0, 0);
+        Print.TextOutAligned(
             440, 80, right ? "toward the RIGHT as viewed from" : "toward the LEFT as viewed from",
             0, 0);
-        print.TextOutAligned(440, 95, "the back of the antenna.", 0, 0);
+        Print.TextOutAligned(440, 95, "the back of the antenna.", 0, 0);
     }
     SetPageFont(canvas, 10);
-    print.TextOutAligned(50, 40, "Antenna Type Number:  " + FIndexRec.ModNum.Str(), 0, 0);
-    print.TextOutAligned(50, 52, SizeLine(FIndexRec, "   "), 0, 0);
-    print.TextOutAligned(50, 64, GainLine(FIndexRec), 0, 0);
-    print.TextOutAligned(550, 142, FIndexRec.Descr2.Str(), 1, 1);
-    DrawPageLegend(*this, canvas, Color1->isChecked());
+    Print.TextOutAligned(50, 40, "Antenna Type Number:  " + rec.ModNum.Str(), 0, 0);
+    Print.TextOutAligned(50, 52, SizeLine(rec, "   "), 0, 0);
+    Print.TextOutAligned(50, 64, GainLine(rec), 0, 0);
+    Print.TextOutAligned(550, 142, rec.Descr2.Str(), 1, 1);
+    DrawPageLegend(Print, Options);
     SetPageFont(canvas, 8);
-    print.TextOutAligned(50, 104, SBulletinLine, 0, 0);
+    Print.TextOutAligned(50, 104, MakerDetails::BulletinLine, 0, 0);
     SetPageFont(canvas, 10);
-    print.TextOutAligned(50, 116, MakerDetails::MakerName, 0, 0);
+    Print.TextOutAligned(50, 116, MakerDetails::MakerName, 0, 0);
     SetPageFont(canvas, 12);
-    print.TextOutAligned(935, 60, "RPE     " + FIndexRec.RpeNum.Str(), 0, 0);
-    print.TextOutAligned(935, 75, FIndexRec.Descr1.Str(), 0, 0);
+    Print.TextOutAligned(935, 60, "RPE     " + rec.RpeNum.Str(), 0, 0);
+    Print.TextOutAligned(935, 75, rec.Descr1.Str(), 0, 0);
     SetPageFont(canvas, 10);
-    print.TextOutAligned(992, 95, "Engineering Approved:", 1, 0);
-    print.TextOutAligned(992, 110, FIndexRec.Date.Str(), 1, 0);
+    Print.TextOutAligned(992, 95, "Engineering Approved:", 1, 0);
+    Print.TextOutAligned(992, 110, rec.Date.Str(), 1, 0);
 
-    // Grid: every 5 degrees outside the expanded section, every degree inside it, every 2 dB.
+    // Grid: every 5 degrees outside the expanded section, every degree inside it, every 2 dB;
+    // the lines at every 20 degrees, every 5 degrees inside the section and every 10 dB wider.
     canvas->Pen()->SetColor(clGrayText);
     canvas->Pen()->SetStyle(psSolid);
-    for (int i = 1; i <= 33; ++i) {
-        SetPrintPen(canvas, i % 4 == 0 ? 2 : 1);
-        Line(canvas, 70 + 10 * i, 150, 70 + 10 * i, 550);
+    for (int angle = -175; angle <= -15; angle += 5) {
+        SetPrintPen(Print, Options, angle % 20 == 0 ? 2 : 1);
+        VerticalGridLine(canvas, plot, FullPlaneX(angle));
     }
-    for (int i = 1; i <= 30; ++i) {
-        SetPrintPen(canvas, i % 5 == 0 ? 2 : 1);
-        Line(canvas, 400 + 10 * i, 150, 400 + 10 * i, 550);
+    for (int angle = -14; angle <= 15; ++angle) {
+        SetPrintPen(Print, Options, angle % 5 == 0 ? 2 : 1);
+        VerticalGridLine(canvas, plot, FullPlaneX(angle));
     }
-    for (int i = 1; i <= 33; ++i) {
-        SetPrintPen(canvas, i % 4 == 1 ? 2 : 1);
-        Line(canvas, 700 + 10 * i, 150, 700 + 10 * i, 550);
+    for (int angle = 20; angle <= 180; angle += 5) {
+        SetPrintPen(Print, Options, angle % 20 == 0 ? 2 : 1);
+        VerticalGridLine(canvas, plot, FullPlaneX(angle));
     }
-    for (int i = 1; i <= 50; ++i) {
-        SetPrintPen(canvas, i % 5 == 0 ? 2 : 1);
-        Line(canvas, 70, 150 + 8 * i, 1030, 150 + 8 * i);
+    for (int level = -2; level >= -100; level -= 2) {
+        SetPrintPen(Print, Options, level % 10 == 0 ? 2 : 1);
+        HorizontalGridLine(canvas, plot, PlaneY(level));
     }
 
-    // Plot frame and the edges of the expanded section.
-    canvas->Pen()->SetColor(clBlack);
-    canvas->Pen()->SetWidth(framePen);
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->Rectangle(70, 150, 1030, 550);
-    Line(canvas, 400, 150, 400, 550);
-    Line(canvas, 700, 150, 700, 550);
+    DrawPlotFrame(canvas, plot, framePen, true);
 
-    // Scale numbers.
+    // Scale numbers: angles under the plot, dB below the peak on both sides.
     SetPageFont(canvas, 10);
-    for (int i = 1; i <= 8; ++i) {
-        print.TextOutAligned(70 + 40 * i, 555, IntToStr(-180 + 20 * i), 1, 0);
+    for (int angle = -160; angle <= -20; angle += 20) {
+        AngleNumber(Print, plot, FullPlaneX(angle), angle);
     }
-    for (int i = 1; i <= 5; ++i) {
-        print.TextOutAligned(400 + 50 * i, 555, IntToStr(-15 + 5 * i), 1, 0);
+    for (int angle = -10; angle <= 10; angle += 5) {
+        AngleNumber(Print, plot, FullPlaneX(angle), angle);
     }
-    for (int i = 0; i <= 7; ++i) {
-        print.TextOutAligned(710 + 40 * i, 555, IntToStr(20 + 20 * i), 1, 0);
+    for (int angle = 20; angle <= 160; angle += 20) {
+        AngleNumber(Print, plot, FullPlaneX(angle), angle);
     }
-    for (int i = 1; i <= 9; ++i) {
-        print.TextOutAligned(55, 150 + 40 * i, IntToStr(10 * i), 0, 1);
-        print.TextOutAligned(1045, 150 + 40 * i, IntToStr(10 * i), 2, 1);
+    for (int level = 10; level <= 90; level += 10) {
+        Print.TextOutAligned(plot.Left - LevelScaleGap, PlaneY(-level), IntToStr(level), 0, 1);
+        Print.TextOutAligned(plot.Right + LevelScaleGap, PlaneY(-level), IntToStr(level), 2, 1);
     }
 
-    SetPageFont(canvas, 12);
-    print.TextOutAligned(550, 518, "Expanded Scale", 1, 1);
-    Arrow(canvas, 400, 410, 480, 518);
-    Arrow(canvas, 700, 690, 620, 518);
+    DrawExpandedScale(Print, plot, 80);
 
     SetPageFont(canvas, 12, fsBold);
-    print.TextOutVertical(35, 350, "dB Below Beam Peak", 0, 1);
-    print.TextOutVertical(1060, 350, "dB Below Beam Peak", 2, 1);
+    const int middle = (plot.Top + plot.Bottom) / 2;
+    Print.TextOutVertical(35, middle, "dB Below Beam Peak", 0, 1);
+    Print.TextOutVertical(1060, middle, "dB Below Beam Peak", 2, 1);
 
     for (int cut = 0; cut < CutCount; ++cut) {
-        PrintFullCurve(cut);
+        PrintFullCurve(Print, Pattern, Options, cut);
     }
 }
 
-void TGraphForm::PrintHalfGraph() {
-    TCanvas* canvas = FPrint->Canvas();
-    TPrint& print = *FPrint;
-    const int framePen = print.DeviceToLogicalY(6);
+void PrintHalfGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options) {
+    TCanvas* canvas = Print.Canvas();
+    const TPlotFrame& plot = HalfPlot;
+    const TIndexRecord& rec = Pattern.IndexRec;
+    const int framePen = Print.DeviceToLogicalY(FramePixels);
 
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetStyle(psSolid);
@@ -329,71 +351,64 @@ void TGraphForm::PrintHalfGraph() {
     canvas->Rectangle(25, 10, 575, 135);
     canvas->Rectangle(450, 20, 565, 125);
 
-    DrawPageLogo(460, 23, 75, 25);
+    DrawPageLogo(Print, Options, 460, 23, 75, 25);
 
     SetPageFont(canvas, 14, fsBold);
-    print.TextOutAligned(300, 565, "Degrees", 1, 0);
+    Print.TextOutAligned(300, plot.Bottom + 15, "Degrees", 1, 0);
     SetPageFont(canvas, 12, fsBold);
-    print.TextOutAligned(50, 20, "RADIATION PATTERN ENVELOPE", 0, 0);
+    Print.TextOutAligned(50, 20, "RADIATION PATTERN ENVELOPE", 0, 0);
     SetPageFont(canvas, 10);
-    print.TextOutAligned(50, 40, "Antenna Type Number:  " + FIndexRec.ModNum.Str(), 0, 0);
-    print.TextOutAligned(50, 52, SizeLine(FIndexRec, "  "), 0, 0);
-    print.TextOutAligned(50, 64, GainLine(FIndexRec), 0, 0);
-    DrawPageLegend(*this, canvas, Color1->isChecked());
+    Print.TextOutAligned(50, 40, "Antenna Type Number:  " + rec.ModNum.Str(), 0, 0);
+    Print.TextOutAligned(50, 52, SizeLine(rec, "  "), 0, 0);
+    Print.TextOutAligned(50, 64, GainLine(rec), 0, 0);
+    DrawPageLegend(Print, Options);
     SetPageFont(canvas, 8);
-    print.TextOutAligned(50, 104, SBulletinLine, 0, 0);
+    Print.TextOutAligned(50, 104, MakerDetails::BulletinLine, 0, 0);
     SetPageFont(canvas, 10);
-    print.TextOutAligned(50, 116, MakerDetails::MakerName, 0, 0);
-    print.TextOutAligned(460, 60, "RPE     " + FIndexRec.RpeNum.Str(), 0, 0);
-    print.TextOutAligned(460, 75, FIndexRec.Descr1.Str(), 0, 0);
+    Print.TextOutAligned(50, 116, MakerDetails::MakerName, 0, 0);
+    Print.TextOutAligned(460, 60, "RPE     " + rec.RpeNum.Str(), 0, 0);
+    Print.TextOutAligned(460, 75, rec.Descr1.Str(), 0, 0);
     SetPageFont(canvas, 8);
-    print.TextOutAligned(507, 95, "Engineering Approved:", 1, 0);
-    print.TextOutAligned(507, 110, FIndexRec.Date.Str(), 1, 0);
-    print.TextOutAligned(310, 142, FIndexRec.Descr2.Str(), 1, 1);
+    Print.TextOutAligned(507, 95, "Engineering Approved:", 1, 0);
+    Print.TextOutAligned(507, 110, rec.Date.Str(), 1, 0);
+    Print.TextOutAligned(310, 142, rec.Descr2.Str(), 1, 1);
 
-    // Grid: every half degree up to 15 degrees, every 5 degrees beyond, every dB.
+    // Grid: every half degree up to 15 degrees, every 5 degrees beyond, every dB; the lines at
+    // every 5 degrees inside the expanded section, every 20 degrees beyond and every 10 dB wider.
     canvas->Pen()->SetColor(clGrayText);
     canvas->Pen()->SetStyle(psSolid);
-    for (int i = 1; i <= 30; ++i) {
-        SetPrintPen(canvas, i % 10 == 0 ? 3 : 1);
-        Line(canvas, 70 + 5 * i, 150, 70 + 5 * i, 550);
+    for (int halves = 1; halves <= 30; ++halves) {
+        SetPrintPen(Print, Options, halves % 10 == 0 ? 3 : 1);
+        VerticalGridLine(canvas, plot, HalfPlaneX(halves / 2.0));
     }
-    for (int i = 1; i <= 33; ++i) {
-        SetPrintPen(canvas, i % 4 == 1 ? 3 : 1);
-        Line(canvas, 220 + 10 * i, 150, 220 + 10 * i, 550);
+    for (int angle = 20; angle <= 180; angle += 5) {
+        SetPrintPen(Print, Options, angle % 20 == 0 ? 3 : 1);
+        VerticalGridLine(canvas, plot, HalfPlaneX(angle));
     }
-    for (int i = 1; i <= 100; ++i) {
-        SetPrintPen(canvas, i % 10 == 0 ? 3 : 1);
-        Line(canvas, 70, 150 + 4 * i, 550, 150 + 4 * i);
+    for (int level = -1; level >= -100; --level) {
+        SetPrintPen(Print, Options, level % 10 == 0 ? 3 : 1);
+        HorizontalGridLine(canvas, plot, PlaneY(level));
     }
 
-    canvas->Pen()->SetColor(clBlack);
-    canvas->Pen()->SetStyle(psSolid);
-    canvas->Pen()->SetWidth(framePen);
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->Rectangle(70, 150, 550, 550);
-    Line(canvas, 220, 150, 220, 550);
+    DrawPlotFrame(canvas, plot, framePen, false);
 
     SetPageFont(canvas, 10);
-    for (int i = 0; i <= 3; ++i) {
-        print.TextOutAligned(70 + 50 * i, 555, IntToStr(5 * i), 1, 0);
+    for (int angle = 0; angle <= 15; angle += 5) {
+        AngleNumber(Print, plot, HalfPlaneX(angle), angle);
     }
-    for (int i = 0; i <= 7; ++i) {
-        print.TextOutAligned(230 + 40 * i, 555, IntToStr(20 + 20 * i), 1, 0);
+    for (int angle = 20; angle <= 160; angle += 20) {
+        AngleNumber(Print, plot, HalfPlaneX(angle), angle);
     }
-    for (int i = 1; i <= 9; ++i) {
-        print.TextOutAligned(55, 150 + 40 * i, IntToStr(10 * i), 0, 1);
+    for (int level = 10; level <= 90; level += 10) {
+        Print.TextOutAligned(plot.Left - LevelScaleGap, PlaneY(-level), IntToStr(level), 0, 1);
     }
 
-    SetPageFont(canvas, 12);
-    print.TextOutAligned(145, 518, "Expanded Scale", 1, 1);
-    Arrow(canvas, 70, 80, 95, 518);
-    Arrow(canvas, 220, 210, 195, 518);
+    DrawExpandedScale(Print, plot, 25);
 
     SetPageFont(canvas, 12, fsBold);
-    print.TextOutVertical(45, 350, "dB Below Beam Peak", 2, 1);
+    Print.TextOutVertical(45, (plot.Top + plot.Bottom) / 2, "dB Below Beam Peak", 2, 1);
 
     for (int cut = 0; cut < CutCount; ++cut) {
-        PrintHalfCurve(cut);
+        PrintHalfCurve(Print, Pattern, Options, cut);
     }
 }

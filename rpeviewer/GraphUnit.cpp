@@ -1,12 +1,19 @@
 #include "rpeviewer/GraphUnit.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/FileDialogs.h"
+#include "platform/forms/Image.h"
+#include "platform/graphics/Picture.h"
 #include "platform/registry/RegIniFile.h"
-#include "platform/sysutils/TextFile.h"
+#include "rpeviewer/ExportDataForm.h"
+#include "rpeviewer/ExportOptionsForm.h"
 #include "rpeviewer/LegendU.h"
-#include "rpeviewer/MainUnit.h"
-#include "rpeviewer/PrntUtil.h"
+#include "rpeviewer/PrintOptionsForm.h"
+#include "rpeviewer/PrintRun.h"
+#include "rpeviewer/ViewerConsts.h"
+#include "rpeviewer/ViewerSettings.h"
+
 #include "ui_GraphUnit.h"
 
 #include <QAction>
@@ -23,68 +30,53 @@ TGraphForm* GraphForm = nullptr;
 
 namespace {
 
-// The viewer's section of Software\Varnok.
-constexpr const char* SSettings = "QLXRPE";
-
 constexpr int kToolBarHeight = 41;
 constexpr int kToolButtonWidth = 59;
 constexpr int kToolButtonHeight = 39;
+// Where the track bar stands after every load: the window centred on 0 degrees.
+constexpr int kTrackBarStart = 155;
 
 } // namespace
 
-std::string FeedPictureName(TFeedOrientation Orientation) {
-    switch (Orientation) {
-    case foRight:
-        return "RIGHTFEED";
-    case foLeft:
-        return "LEFTFEED";
-    case foKzbRight:
-        return "KZB-RIGHT";
-    case foKzbLeft:
-        return "KZB-LEFT";
-    default:
-        return {};
-    }
-}
-
-TGraphForm::TGraphForm(TComponent* AOwner)
+TGraphForm::TGraphForm(TComponent* AOwner, const TViewerSettings& Settings)
     : TForm(AOwner, fkMainWindow)
-    , ui(std::make_unique<Ui::GraphForm>()) {
+    , FUi(std::make_unique<Ui::TGraphForm>())
+    , FSettings(Settings) {
     QMainWindow* window = MainWindow();
-    ui->setupUi(window);
+    FUi->setupUi(window);
 
-    ToolBar1 = ui->ToolBar1;
-    tbExport = ui->tbExport;
-    tbPrint = ui->tbPrint;
-    tbLegend = ui->tbLegend;
-    tbSelect = ui->tbSelect;
-    Graph3 = ui->Graph3;
-    Data3 = ui->Data3;
-    ExportGraph = ui->ExportGraph;
-    ExportData = ui->ExportData;
-    Print4 = ui->Print4;
-    Close1 = ui->Close1;
-    View1 = ui->View1;
-    Legand1 = ui->Legand1;
-    Select1 = ui->Select1;
-    Color1 = ui->Color1;
-    Print2 = ui->Print2;
-    MakePDF1 = ui->MakePDF1;
-    MakeGIF1 = ui->MakeGIF1;
-    MakeJPG1 = ui->MakeJPG1;
-    Graph1 = ui->Graph1;
-    Data1 = ui->Data1;
-    Pause1 = ui->Pause1;
-    Panel1 = ui->Panel1;
-    Image1 = ui->Image1;
-    Image2 = ui->Image2;
-    TrackBar1 = ui->TrackBar1;
-    CheckBox1 = ui->CheckBox1;
-    CheckBox2 = ui->CheckBox2;
-    Button3 = ui->Button3;
+    ToolBar1 = FUi->ToolBar1;
+    tbExport = FUi->tbExport;
+    tbPrint = FUi->tbPrint;
+    tbLegend = FUi->tbLegend;
+    tbSelect = FUi->tbSelect;
+    Graph3 = FUi->Graph3;
+    Data3 = FUi->Data3;
+    ExportGraph = FUi->ExportGraph;
+    ExportData = FUi->ExportData;
+    Print4 = FUi->Print4;
+    Close1 = FUi->Close1;
+    View1 = FUi->View1;
+    Legand1 = FUi->Legand1;
+    Select1 = FUi->Select1;
+    Color1 = FUi->Color1;
+    Print2 = FUi->Print2;
+    MakePDF1 = FUi->MakePDF1;
+    MakeGIF1 = FUi->MakeGIF1;
+    MakeJPG1 = FUi->MakeJPG1;
+    Graph1 = FUi->Graph1;
+    Data1 = FUi->Data1;
+    Pause1 = FUi->Pause1;
+    Panel1 = FUi->Panel1;
+    Image1 = FUi->Image1;
+    Image2 = FUi->Image2;
+    TrackBar1 = FUi->TrackBar1;
+    CheckBox1 = FUi->CheckBox1;
+    CheckBox2 = FUi->CheckBox2;
+    Button3 = FUi->Button3;
 
     // The two menus that hold the options are never shown.
-    for (QMenu* hidden : {ui->Print1, ui->PrintOptions1}) {
+    for (QMenu* hidden : {FUi->Print1, FUi->PrintOptions1}) {
         hidden->menuAction()->setVisible(false);
         hidden->menuAction()->setEnabled(false);
     }
@@ -161,37 +153,54 @@ void TGraphForm::ConnectControls() {
 }
 
 void TGraphForm::FormCreate() {
-    FPrint = std::make_unique<TPrint>();
-    for (TRList& cut : FCuts) {
-        cut.Clear();
-    }
-    FCutLabels.Clear();
+    FPattern.Clear();
     ReadSettings();
 }
 
 void TGraphForm::ReadSettings() {
-    TRegIniFile* regIni = Select != nullptr ? Select->RegIni.get() : nullptr;
+    TRegIniFile* regIni = FSettings.RegIni.get();
     if (regIni == nullptr) {
         return; // no registry key open: the window description's defaults stay
     }
-    Color1->setChecked(regIni->ReadBool(SSettings, "PenColor", false));
-    MakePDF1->setChecked(regIni->ReadBool(SSettings, "MakePDF", false));
+    Color1->setChecked(regIni->ReadBool(SViewerSection, "PenColor", false));
+    MakePDF1->setChecked(regIni->ReadBool(SViewerSection, "MakePDF", false));
     FMakePdf = MakePDF1->isChecked();
-    MakeGIF1->setChecked(regIni->ReadBool(SSettings, "MakeGIF", false));
+    MakeGIF1->setChecked(regIni->ReadBool(SViewerSection, "MakeGIF", false));
     FMakeGif = MakeGIF1->isChecked();
-    MakeJPG1->setChecked(regIni->ReadBool(SSettings, "MakeJPG", false));
+    MakeJPG1->setChecked(regIni->ReadBool(SViewerSection, "MakeJPG", false));
     FMakeJpg = MakeJPG1->isChecked();
-    Graph1->setChecked(regIni->ReadBool(SSettings, "PrintGraph", true));
+    Graph1->setChecked(regIni->ReadBool(SViewerSection, "PrintGraph", true));
     CheckBox1->setChecked(Graph1->isChecked());
-    Data1->setChecked(regIni->ReadBool(SSettings, "PrintData", false));
+    Data1->setChecked(regIni->ReadBool(SViewerSection, "PrintData", false));
     CheckBox2->setChecked(Data1->isChecked());
-    Pause1->setChecked(regIni->ReadBool(SSettings, "PrintPause", false));
+    Pause1->setChecked(regIni->ReadBool(SViewerSection, "PrintPause", false));
 }
 
 void TGraphForm::ShowPattern(const TIndexRecord& IndexRec) {
-    FIndexRec = IndexRec;
+    FPattern.IndexRec = IndexRec;
     LoadPattern();
     ShowModal();
+}
+
+void TGraphForm::LoadPattern() {
+    // The previous pattern goes: screen picture, track bar, legend; the cuts and labels go as the
+    // file is read.
+    Image2->Picture()->SetGraphic(nullptr);
+    TrackBar1->setValue(kTrackBarStart);
+    if (Legend != nullptr && Legend->Visible()) {
+        Legend->Close();
+    }
+    if (!ReadPatternFile(FPattern,
+                         FSettings.PatternFolder() + "/" + FPattern.IndexRec.FileName.Str())) {
+        ShowMessage(SPatternFileNotFound);
+    }
+
+    DrawScreenGraph();
+    for (int cut = 0; cut < CutCount; ++cut) {
+        DrawScreenCurve(cut);
+    }
+    ShowGraphWindow();
+    Legand1->setEnabled(true);
 }
 
 void TGraphForm::Legend1Click() {
@@ -231,6 +240,73 @@ void TGraphForm::CheckBox2Click() {
     Data1->setChecked(CheckBox2->isChecked());
 }
 
-void TGraphForm::SetPenWidth(int Value) {
-    FPenWidth = Value;
+TRunOptions TGraphForm::RunOptions() const {
+    TRunOptions options;
+    options.GraphPage = CheckBox1->isChecked();
+    options.DataPage = CheckBox2->isChecked();
+    options.MakeJpg = FMakeJpg;
+    options.MakeGif = FMakeGif;
+    options.MakePdf = FMakePdf;
+    options.Pause = Pause1->isChecked();
+    options.Colour = Color1->isChecked();
+    return options;
+}
+
+void TGraphForm::KeepRunChoice(const TRunOptions& Options) {
+    CheckBox1->setChecked(Options.GraphPage);
+    CheckBox2->setChecked(Options.DataPage);
+    FMakeJpg = Options.MakeJpg;
+    FMakeGif = Options.MakeGif;
+    FMakePdf = Options.MakePdf;
+}
+
+void TGraphForm::Print4Click() {
+    if (!PrintOptionsForm->Execute(FPattern.IndexRec)) {
+        return;
+    }
+    const TPrintPages pages = PrintOptionsForm->Pages();
+    TRunOptions options = RunOptions();
+    options.GraphPage = pages.Graph;
+    options.DataPage = pages.Data;
+    options.MakeJpg = false;
+    options.MakeGif = false;
+    options.MakePdf = false;
+    KeepRunChoice(options);
+    TPrintRun(FPattern, FSettings, *SaveDialog1).Execute(options);
+}
+
+void TGraphForm::ExportGraphClick() {
+    if (!ExportOptionsForm->Execute(FPattern.IndexRec)) {
+        return;
+    }
+    const TGraphFormat format = ExportOptionsForm->Format();
+    TRunOptions options = RunOptions();
+    options.GraphPage = true;
+    options.DataPage = false;
+    options.MakePdf = format == TGraphFormat::Pdf;
+    options.MakeGif = format == TGraphFormat::Gif;
+    options.MakeJpg = format == TGraphFormat::Jpg;
+    KeepRunChoice(options);
+    TPrintRun(FPattern, FSettings, *SaveDialog1).Execute(options);
+}
+
+void TGraphForm::ExportDataClick() {
+    if (!ExportDataForm->Execute(FPattern.IndexRec)) {
+        return;
+    }
+    // The JPEG and GIF flags stay as they are; without the graph page they do not act.
+    TRunOptions options = RunOptions();
+    options.GraphPage = false;
+    options.DataPage = true;
+    options.MakePdf = ExportDataForm->Format() == TDataFormat::Pdf;
+    KeepRunChoice(options);
+    if (options.MakePdf) {
+        TPrintRun(FPattern, FSettings, *SaveDialog1).Execute(options);
+    } else {
+        ExportDataText(FPattern, FSettings, *SaveDialog2);
+    }
+}
+
+void TGraphForm::Print2Click() {
+    TPrintRun(FPattern, FSettings, *SaveDialog1).Execute(RunOptions());
 }

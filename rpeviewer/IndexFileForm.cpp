@@ -1,11 +1,10 @@
 #include "rpeviewer/IndexFileForm.h"
 
 #include "platform/classes/Streams.h"
-#include "platform/classes/StringList.h"
 #include "platform/forms/Application.h"
 #include "platform/sysutils/CodePage.h"
-#include "rpeviewer/IndexRecord.h"
-#include "rpeviewer/MainUnit.h"
+#include "rpeviewer/IndexFile.h"
+#include "rpeviewer/ViewerSettings.h"
 
 #include "ui_IndexFileForm.h"
 
@@ -22,27 +21,6 @@ TIndexFileForm* IndexFileForm = nullptr;
 
 namespace {
 
-constexpr std::array<const char*, 14> ColumnTitles = {
-    "File Name", "Mod Num",   "Ser",        "Sz",    "Polar", "Date", "RPE#",
-    "Low Freq",  "High Freq", "Freq Range", "Mid F", "Gain",  "Feed", "Rev."};
-
-std::array<std::string, 14> RecordCells(const TIndexRecord& Rec) {
-    return {Rec.FileName.Str(),
-            Rec.ModNum.Str(),
-            Rec.Series.Str(),
-            Rec.Size.Str(),
-            Rec.Polar.Str(),
-            Rec.Date.Str(),
-            Rec.RpeNum.Str(),
-            IndexNumberText(Rec.LowFreq, 3),
-            IndexNumberText(Rec.HighFreq, 3),
-            Rec.FreqRange.Str(),
-            Rec.MidFreq.Str(),
-            Rec.Gain.Str(),
-            Rec.Feed.Str(),
-            Rec.Descr1.Str()};
-}
-
 QTableWidgetItem* NewCell(const std::string& Text, bool Fixed) {
     auto* item = new QTableWidgetItem(ToQString(Text)); // the grid takes it
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,11 +35,12 @@ QTableWidgetItem* NewCell(const std::string& Text, bool Fixed) {
 
 } // namespace
 
-TIndexFileForm::TIndexFileForm(TComponent* AOwner)
+TIndexFileForm::TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settings)
     : TForm(AOwner, fkDialog)
-    , ui(std::make_unique<Ui::TIndexFileForm>()) {
-    ui->setupUi(Dialog());
-    StringGrid1 = ui->StringGrid1;
+    , FUi(std::make_unique<Ui::TIndexFileForm>())
+    , FSettings(Settings) {
+    FUi->setupUi(Dialog());
+    StringGrid1 = FUi->StringGrid1;
     QFont oem(QStringLiteral("8514oem"));
     oem.setPixelSize(13);
     StringGrid1->setFont(oem);
@@ -70,7 +49,7 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner)
     StringGrid1->setWordWrap(false);
     SetPosition(poScreenCenter);
     SetOnClose([this](TCloseAction& Action) { FormClose(Action); });
-    QObject::connect(ui->Button1, &QPushButton::clicked, Widget(),
+    QObject::connect(FUi->Button1, &QPushButton::clicked, Widget(),
                      Guarded([this] { Button1Click(); }));
 
     QHeaderView* titles = StringGrid1->horizontalHeader();
@@ -87,7 +66,7 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner)
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     titles->setDefaultSectionSize(100);
-    StringGrid1->setColumnCount(static_cast<int>(ColumnTitles.size()));
+    StringGrid1->setColumnCount(IndexColumnCount);
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -100,23 +79,22 @@ void TIndexFileForm::FormCreate() {
 }
 
 void TIndexFileForm::FormShow() {
-    TFileStream index(Select->ExeDir + "FileIndx.dat", fmOpenRead);
-    for (size_t col = 0; col < ColumnTitles.size(); ++col) {
+    TFileStream index(FSettings.IndexFileName(), fmOpenRead);
+    for (size_t col = 0; col < IndexColumnTitles.size(); ++col) {
         StringGrid1->setHorizontalHeaderItem(static_cast<int>(col),
-                                             NewCell(ColumnTitles[col], true));
+                                             NewCell(IndexColumnTitles[col], true));
     }
     int row = 0;
-    TIndexRecord rec;
-    while (ReadIndexRecord(index, rec)) {
+    ForEachIndexRecord(index, [&](const TIndexRecord& Rec) {
         if (StringGrid1->rowCount() <= row) {
             StringGrid1->setRowCount(row + 1);
         }
-        const auto cells = RecordCells(rec);
+        const auto cells = IndexRecordCells(Rec);
         for (size_t col = 0; col < cells.size(); ++col) {
             StringGrid1->setItem(row, static_cast<int>(col), NewCell(cells[col], col == 0));
         }
         ++row;
-    }
+    });
     StringGrid1->setRowCount(row);
 }
 
@@ -139,30 +117,22 @@ void TIndexFileForm::FormClose(TCloseAction&) {
     }
 }
 
-std::unique_ptr<TStringList> TIndexFileForm::RowCells(int Row) const {
-    auto cells = std::make_unique<TStringList>();
+std::vector<std::string> TIndexFileForm::RowCells(int Row) const {
+    std::vector<std::string> cells;
     const QHeaderView* titles = StringGrid1->horizontalHeader();
     for (int visual = 0; visual < StringGrid1->columnCount(); ++visual) {
         const int col = titles->logicalIndex(visual);
         const QTableWidgetItem* item =
             Row < 0 ? StringGrid1->horizontalHeaderItem(col) : StringGrid1->item(Row, col);
-        cells->Add(item != nullptr ? FromQString(item->text()) : std::string());
+        cells.push_back(item != nullptr ? FromQString(item->text()) : std::string());
     }
     return cells;
 }
 
-void TIndexFileForm::WriteHeaderLine(TStringList& Lines) {
-    std::string header = RowCells(-1)->CommaText();
-    std::erase(header, '"');
-    std::erase(header, ' ');
-    Lines.Add(header);
-}
-
 void TIndexFileForm::SaveTextIndex() {
-    TStringList lines;
-    WriteHeaderLine(lines);
+    std::vector<std::vector<std::string>> rows;
     for (int row = 0; row < StringGrid1->rowCount(); ++row) {
-        lines.Add(RowCells(row)->CommaText());
+        rows.push_back(RowCells(row));
     }
-    lines.SaveToFile("FileIndx.txt");
+    WriteTextIndex("FileIndx.txt", RowCells(-1), rows);
 }

@@ -6,24 +6,27 @@
 // the grid shows them; FileIndx.dat is never changed by the grid.
 
 #include "platform/forms/Form.h"
+#include "rpeviewer/IndexFile.h"
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QTableWidget;
-class TStringList;
+struct TViewerSettings;
 
 namespace Ui {
 class TIndexFileForm;
 }
 
 // The widths of the grid's 14 columns in pixels, in column order.
-inline constexpr std::array<int, 14> IndexColumnWidths = {100, 150, 50,  35, 75, 200, 50,
-                                                          75,  75,  180, 65, 50, 50,  150};
+inline constexpr std::array<int, IndexColumnCount> IndexColumnWidths = {
+    100, 150, 50, 35, 75, 200, 50, 75, 75, 180, 65, 50, 50, 150};
 
 class TIndexFileForm : public TForm {
 public:
-    explicit TIndexFileForm(TComponent* AOwner);
+    TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settings);
     ~TIndexFileForm() override;
 
     // Sets the column widths, once; widths the person changes stay for the run.
@@ -42,16 +45,15 @@ public:
     // Writes the grid as FileIndx.txt in the current folder, replacing the file in one step;
     // fails with EFCreateError "Cannot create file %s".
     void SaveTextIndex();
-    // Adds the title row as the header line: comma text less every double quote and blank.
-    void WriteHeaderLine(TStringList& Lines);
 
     QTableWidget* StringGrid1 = nullptr;
 
 private:
     // The cells of a row (-1 for the titles) in the order the columns stand on screen.
-    std::unique_ptr<TStringList> RowCells(int Row) const;
+    std::vector<std::string> RowCells(int Row) const;
 
-    std::unique_ptr<Ui::TIndexFileForm> ui;
+    std::unique_ptr<Ui::TIndexFileForm> FUi;
+    const TViewerSettings& FSettings;
 };
 
 extern TIndexFileForm* IndexFileForm;

@@ -1,5 +1,8 @@
 #include "rpeviewer/LeftOutFiles.h"
 
+#include "platform/sysutils/Exceptions.h"
+#include "rpeviewer/ViewerConsts.h"
+
 void TLeftOutFiles::Add(const std::string& FileName, const std::string& Reason) {
     if (FCount < NamedFiles) {
         FNamed.emplace_back(FileName, Reason);
@@ -8,16 +11,13 @@ void TLeftOutFiles::Add(const std::string& FileName, const std::string& Reason) 
 }
 
 std::string TLeftOutFiles::Notice() const {
-    std::string text = FCount == 1
-                           ? "1 pattern file could not be read and was left out of the index:"
-                           : std::to_string(FCount) +
-                                 " pattern files could not be read and were left out of the index:";
+    std::string text = FCount == 1 ? std::string(SOneFileLeftOut) : Format(SFilesLeftOut, FCount);
     for (const auto& [name, reason] : FNamed) {
         text += "\r\n" + name + ": " + reason;
     }
     const int unnamed = FCount - static_cast<int>(FNamed.size());
     if (unnamed > 0) {
-        text += "\r\n... and " + std::to_string(unnamed) + " more.";
+        text += "\r\n" + Format(SMoreFilesLeftOut, unnamed);
     }
     return text;
 }

@@ -7,6 +7,8 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Picture.h"
 #include "platform/sysutils/CodePage.h"
+#include "rpeviewer/PageStyle.h"
+
 #include "ui_LegendU.h"
 
 #include <QDialog>
@@ -33,15 +35,16 @@ constexpr int kButtonTop = 363;
 
 } // namespace
 
-TLegend::TLegend(TComponent* AOwner)
+TLegend::TLegend(TComponent* AOwner, const TPattern& Pattern)
     : TForm(AOwner, fkDialog)
-    , ui(std::make_unique<Ui::Legend>()) {
+    , FUi(std::make_unique<Ui::TLegend>())
+    , FPattern(Pattern) {
     QDialog* window = Dialog();
-    ui->setupUi(window);
-    Panel1 = ui->Panel1;
-    Image1 = ui->Image1;
-    Memo1 = ui->Memo1;
-    CancelBtn = ui->CancelBtn;
+    FUi->setupUi(window);
+    Panel1 = FUi->Panel1;
+    Image1 = FUi->Image1;
+    Memo1 = FUi->Memo1;
+    CancelBtn = FUi->CancelBtn;
 
     // A dialog border: title, system menu and close box, no sizing.
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -71,12 +74,9 @@ void TLegend::ApplyLayout(TFeedOrientation Orientation) {
 }
 
 void TLegend::FormActivate() {
-    static const TIndexRecord kNoRecord;
-    static const TStringList kNoLabels;
-    const TFeedOrientation orientation =
-        GraphForm != nullptr ? GraphForm->FeedOrientation() : foNone;
-    const TIndexRecord& rec = GraphForm != nullptr ? GraphForm->IndexRec() : kNoRecord;
-    const TStringList& labels = GraphForm != nullptr ? GraphForm->CutLabels() : kNoLabels;
+    const TFeedOrientation orientation = FPattern.FeedOrientation;
+    const TIndexRecord& rec = FPattern.IndexRec;
+    const TStringList& labels = FPattern.CutLabels;
 
     Memo1->clear();
     ApplyLayout(orientation);

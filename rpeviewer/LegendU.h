@@ -3,10 +3,10 @@
 // the maker's logo, the antenna's data from the index record, its long description, for a
 // full-plane pattern the feed orientation picture with its explanation, and the key of the four
 // cut colours with the cut labels. It holds nothing of its own: every activation redraws it from
-// the graph window's current pattern.
+// the pattern it is made over, the graph window's.
 
 #include "platform/forms/Form.h"
-#include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/Pattern.h"
 
 #include <memory>
 
@@ -17,15 +17,16 @@ class TCanvasRecorder;
 class TImage;
 
 namespace Ui {
-class Legend;
+class TLegend;
 }
 
 class TLegend : public TForm {
 public:
-    explicit TLegend(TComponent* AOwner);
+    // A legend of Pattern, which outlives it.
+    TLegend(TComponent* AOwner, const TPattern& Pattern);
     ~TLegend() override;
 
-    // Redraws the whole window from the graph window's pattern.
+    // Redraws the whole window from the pattern.
     void FormActivate();
     // The pen colour of the image's canvas := the colour of the cut; any other index leaves it.
     void SetLegendPenColor(int Cut);
@@ -43,7 +44,8 @@ private:
     // Narrow for a half-plane pattern, wide (with room for the feed picture) otherwise.
     void ApplyLayout(TFeedOrientation Orientation);
 
-    std::unique_ptr<Ui::Legend> ui;
+    std::unique_ptr<Ui::TLegend> FUi;
+    const TPattern& FPattern;
     TCanvasRecorder* FRecorder = nullptr;
 };
 

@@ -17,6 +17,8 @@
 #include "rpeviewer/DirectorySelect.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/RefreshForm.h"
+#include "rpeviewer/ViewerConsts.h"
+#include "rpeviewer/ViewerSettings.h"
 
 #include "ui_MainUnit.h"
 
@@ -31,15 +33,13 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
 TSelect* Select = nullptr;
 
 namespace {
-
-constexpr const char* SViewerKey = "Software\\Varnok\\";
-constexpr const char* SSettings = "QLXRPE";
 
 std::unique_ptr<TStringList> NewSortedList() {
     auto list = std::make_unique<TStringList>();
@@ -70,24 +70,25 @@ void FillSorted(TStringList& List, std::vector<std::string>& Items) {
 
 } // namespace
 
-TSelect::TSelect(TComponent* AOwner)
+TSelect::TSelect(TComponent* AOwner, TViewerSettings& Settings)
     : TForm(AOwner, fkMainWindow)
     , ModelList(NewSortedList())
     , RangeList(NewSortedList())
     , TypeList(NewSortedList())
-    , ui(std::make_unique<Ui::TSelect>()) {
-    ui->setupUi(MainWindow());
+    , FUi(std::make_unique<Ui::TSelect>())
+    , FSettings(Settings) {
+    FUi->setupUi(MainWindow());
     // The status bar's one panel, 200 pixels wide; as the last panel it reaches to the right edge.
-    FStatusPanel = new QLabel(ui->StatusBar1); // owned by the status bar
+    FStatusPanel = new QLabel(FUi->StatusBar1); // owned by the status bar
     FStatusPanel->setObjectName(QStringLiteral("StatusPanel1"));
     FStatusPanel->setMinimumWidth(200);
-    ui->StatusBar1->addWidget(FStatusPanel, 1);
+    FUi->StatusBar1->addWidget(FStatusPanel, 1);
     // A single fixed border with system menu and minimize box: 530 x 379 below the menu bar.
     QMainWindow* window = MainWindow();
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    window->setFixedSize(530, 379 + ui->MainMenu1->sizeHint().height());
+    window->setFixedSize(530, 379 + FUi->MainMenu1->sizeHint().height());
     SetPosition(poScreenCenter);
     ConnectControls();
     RunGuarded([this] { FormCreate(); });
@@ -102,17 +103,17 @@ TSelect::~TSelect() {
 void TSelect::ConnectControls() {
     SetOnShow([this] { FormShow(); });
     SetOnClose([this](TCloseAction& Action) { FormClose(Action); });
-    QObject::connect(ui->Button1, &QPushButton::clicked, Widget(),
+    QObject::connect(FUi->Button1, &QPushButton::clicked, Widget(),
                      Guarded([this] { Button1Click(); }));
-    QObject::connect(ui->Exit1, &QAction::triggered, Widget(), Guarded([this] { Exit1Click(); }));
-    QObject::connect(ui->Refresh1, &QAction::triggered, Widget(),
+    QObject::connect(FUi->Exit1, &QAction::triggered, Widget(), Guarded([this] { Exit1Click(); }));
+    QObject::connect(FUi->Refresh1, &QAction::triggered, Widget(),
                      Guarded([this] { Refresh1Click(); }));
-    QObject::connect(ui->Location1, &QAction::triggered, Widget(),
+    QObject::connect(FUi->Location1, &QAction::triggered, Widget(),
                      Guarded([this] { Location1Click(); }));
     const std::array<std::pair<QListWidget*, void (TSelect::*)()>, 3> lists = {
-        std::pair{ui->ListBox1, &TSelect::ListBox1Click},
-        std::pair{ui->ListBox2, &TSelect::ListBox2Click},
-        std::pair{ui->ListBox3, &TSelect::ListBox3Click}};
+        std::pair{FUi->ListBox1, &TSelect::ListBox1Click},
+        std::pair{FUi->ListBox2, &TSelect::ListBox2Click},
+        std::pair{FUi->ListBox3, &TSelect::ListBox3Click}};
     for (const auto& [list, handler] : lists) {
         // A choice by keyboard changes the selection; a click, also on the item already chosen,
         // counts when the button is released.
@@ -130,20 +131,22 @@ void TSelect::ConnectControls() {
 void TSelect::FormCreate() {
     TDateTime created = 0;
     FileAge(ParamStr0(), created);
-    SetHint("QLX RPE Viewer Created: " + TimeToStr(created));
+    SetHint(SCreatedHint + TimeToStr(created));
     if (Application != nullptr) {
         Application->SetOnHint([this] { DoShowHint(); });
     }
-    ExeDir = ProgramFolder();
+    const std::string exeDir = ProgramFolder();
+    FSettings.ExeDir = exeDir;
     // Every folder starts at its default, so that a registry that cannot be read still leaves
     // the windows their folders.
-    CommonFilesPath = ExeDir + "/";
-    SourceDir = ExeDir + "NSMAdata";
-    JPGfiles = ExeDir + "JPG";
-    GIFfiles = ExeDir + "GIF";
-    PDFfiles = ExeDir + "PDF";
-    CommonFilesPath = GetCommonFilesPath();
-    RegIni = std::make_unique<TRegIniFile>(SViewerKey);
+    FSettings.CommonFilesPath = exeDir + "/";
+    FSettings.SourceDir = exeDir + "NSMAdata";
+    FSettings.JPGfiles = exeDir + "JPG";
+    FSettings.GIFfiles = exeDir + "GIF";
+    FSettings.PDFfiles = exeDir + "PDF";
+    FSettings.RegIni.reset();
+    FSettings.CommonFilesPath = GetCommonFilesPath();
+    FSettings.RegIni = std::make_unique<TRegIniFile>(SViewerKey);
     ReadRegistry();
     if (!Associated) {
         RegisterFileType();
@@ -152,23 +155,26 @@ void TSelect::FormCreate() {
 
 std::string TSelect::GetCommonFilesPath() {
     TRegIniFile registry("Software\\Varnok");
-    return registry.ReadString("Common Files", "Path", ExeDir) + "/";
+    return registry.ReadString("Common Files", "Path", FSettings.ExeDir) + "/";
 }
 
 void TSelect::ReadRegistry() {
-    Associated = RegIni->ReadBool(SSettings, "Associated", false);
-    SourceDir = RegIni->ReadString(SSettings, "SourceDir", ExeDir + "NSMAdata");
-    JPGfiles = RegIni->ReadString(SSettings, "JPGfiles", ExeDir + "JPG");
-    GIFfiles = RegIni->ReadString(SSettings, "GIFfiles", ExeDir + "GIF");
-    PDFfiles = RegIni->ReadString(SSettings, "PDFfiles", ExeDir + "PDF");
+    TRegIniFile& regIni = *FSettings.RegIni;
+    const std::string& exeDir = FSettings.ExeDir;
+    Associated = regIni.ReadBool(SViewerSection, "Associated", false);
+    FSettings.SourceDir = regIni.ReadString(SViewerSection, "SourceDir", exeDir + "NSMAdata");
+    FSettings.JPGfiles = regIni.ReadString(SViewerSection, "JPGfiles", exeDir + "JPG");
+    FSettings.GIFfiles = regIni.ReadString(SViewerSection, "GIFfiles", exeDir + "GIF");
+    FSettings.PDFfiles = regIni.ReadString(SViewerSection, "PDFfiles", exeDir + "PDF");
 }
 
 void TSelect::WriteRegistry() {
-    if (!RegIni) {
-        RegIni = std::make_unique<TRegIniFile>(SViewerKey);
+    if (!FSettings.RegIni) {
+        FSettings.RegIni = std::make_unique<TRegIniFile>(SViewerKey);
     }
-    RegIni->WriteBool(SSettings, "Associated", Associated);
-    RegIni->WriteString(SSettings, "SourceDir", SourceDir);
+    TRegIniFile& regIni = *FSettings.RegIni;
+    regIni.WriteBool(SViewerSection, "Associated", Associated);
+    regIni.WriteString(SViewerSection, "SourceDir", FSettings.SourceDir);
     // The graph window's options as its menu checks stand, shown or not.
     if (GraphForm != nullptr) {
         const std::pair<const char*, QAction*> options[] = {
@@ -177,12 +183,12 @@ void TSelect::WriteRegistry() {
             {"PrintGraph", GraphForm->Graph1}, {"PrintData", GraphForm->Data1},
             {"PrintPause", GraphForm->Pause1}};
         for (const auto& [name, check] : options) {
-            RegIni->WriteBool(SSettings, name, check->isChecked());
+            regIni.WriteBool(SViewerSection, name, check->isChecked());
         }
     }
-    RegIni->WriteString(SSettings, "JPGfiles", JPGfiles);
-    RegIni->WriteString(SSettings, "GIFfiles", GIFfiles);
-    RegIni->WriteString(SSettings, "PDFfiles", PDFfiles);
+    regIni.WriteString(SViewerSection, "JPGfiles", FSettings.JPGfiles);
+    regIni.WriteString(SViewerSection, "GIFfiles", FSettings.GIFfiles);
+    regIni.WriteString(SViewerSection, "PDFfiles", FSettings.PDFfiles);
 }
 
 void TSelect::RegisterFileType() {
@@ -236,7 +242,7 @@ void TSelect::FormClose(TCloseAction&) {
 }
 
 void TSelect::LoadIndex() {
-    const std::string index = ExeDir + "FileIndx.dat";
+    const std::string index = FSettings.IndexFileName();
     IndexStream.reset();
     try {
         IndexStream = std::make_unique<TFileStream>(index, fmOpenRead);
@@ -246,7 +252,7 @@ void TSelect::LoadIndex() {
             IndexStream = std::make_unique<TFileStream>(index, fmOpenRead);
         } catch (const EFOpenError&) {
             IndexStream.reset();
-            ShowMessage("To recover you must select a valid file location");
+            ShowMessage(SSelectValidLocation);
         }
     }
     std::vector<std::string> ranges = {AllRanges};
@@ -263,16 +269,16 @@ void TSelect::LoadIndex() {
     FillSorted(*RangeList, ranges);
     FillSorted(*ModelList, models);
     FillSorted(*TypeList, types);
-    FillListBox(ui->ListBox1, *RangeList);
-    FillListBox(ui->ListBox2, *TypeList);
-    FillListBox(ui->ListBox3, *ModelList);
+    FillListBox(FUi->ListBox1, *RangeList);
+    FillListBox(FUi->ListBox2, *TypeList);
+    FillListBox(FUi->ListBox3, *ModelList);
 }
 
 void TSelect::ListBox1Click() {
     TypeList->Clear();
     ModelList->Clear();
-    FillListBox(ui->ListBox2, *TypeList);
-    FillListBox(ui->ListBox3, *ModelList);
+    FillListBox(FUi->ListBox2, *TypeList);
+    FillListBox(FUi->ListBox3, *ModelList);
     double lo = 0;
     double hi = 0;
     const bool ranged = ChosenRange(lo, hi);
@@ -286,18 +292,18 @@ void TSelect::ListBox1Click() {
     });
     FillSorted(*TypeList, types);
     FillSorted(*ModelList, models);
-    FillListBox(ui->ListBox2, *TypeList);
-    FillListBox(ui->ListBox3, *ModelList);
+    FillListBox(FUi->ListBox2, *TypeList);
+    FillListBox(FUi->ListBox3, *ModelList);
 }
 
 void TSelect::ListBox2Click() {
     ModelList->Clear();
-    FillListBox(ui->ListBox3, *ModelList);
-    const int type = SelectedRow(ui->ListBox2);
+    FillListBox(FUi->ListBox3, *ModelList);
+    const int type = SelectedRow(FUi->ListBox2);
     if (type < 0) {
         return;
     }
-    const std::string series = FromQString(ui->ListBox2->item(type)->text());
+    const std::string series = FromQString(FUi->ListBox2->item(type)->text());
     double lo = 0;
     double hi = 0;
     const bool ranged = ChosenRange(lo, hi);
@@ -308,20 +314,20 @@ void TSelect::ListBox2Click() {
         }
     });
     FillSorted(*ModelList, models);
-    FillListBox(ui->ListBox3, *ModelList);
+    FillListBox(FUi->ListBox3, *ModelList);
 }
 
 void TSelect::ListBox3Click() {
-    const int model = SelectedRow(ui->ListBox3);
+    const int model = SelectedRow(FUi->ListBox3);
     if (model < 0) {
         return;
     }
-    SelectedModel = FromQString(ui->ListBox3->item(model)->text());
+    SelectedModel = FromQString(FUi->ListBox3->item(model)->text());
     TCandidateList candidates;
     int count = 0;
     CollectModel(SelectedModel, candidates, count);
     if (count == 0) {
-        ShowMessage("The file was not found!!!");
+        ShowMessage(SModelFileNotFound);
         return;
     }
     OpenCandidates(candidates, count);
@@ -344,7 +350,7 @@ void TSelect::OpenParameter(const std::string& Param) {
             }
         });
         if (!found) {
-            ShowMessage("The specified file could not be found");
+            ShowMessage(SSpecifiedFileNotFound);
             return;
         }
         OpenPattern(match);
@@ -363,7 +369,7 @@ void TSelect::OpenParameter(const std::string& Param) {
     int count = 0;
     CollectModel(model, candidates, count);
     if (count == 0) {
-        ShowMessage("Sorry, that model number was not found");
+        ShowMessage(SModelNotFound);
         return;
     }
     OpenCandidates(candidates, count);
@@ -376,7 +382,9 @@ void TSelect::Refresh1Click() {
 }
 
 void TSelect::Location1Click() {
-    DirectorySelect->ShowModal();
+    if (const std::optional<std::string> folder = DirectorySelect->Execute()) {
+        FSettings.SourceDir = *folder;
+    }
     IndexStream.reset();
     RefreshForm->RebuildIndex();
     LoadIndex();
@@ -391,22 +399,17 @@ void TSelect::Button1Click() {
 }
 
 void TSelect::ForEachRecord(const std::function<void(const TIndexRecord&)>& Action) {
-    if (!IndexStream) {
-        return;
-    }
-    IndexStream->SetPosition(0);
-    TIndexRecord rec;
-    while (ReadIndexRecord(*IndexStream, rec)) {
-        Action(rec);
+    if (IndexStream) {
+        ForEachIndexRecord(*IndexStream, Action);
     }
 }
 
 bool TSelect::ChosenRange(double& Lo, double& Hi) const {
-    const int range = SelectedRow(ui->ListBox1);
+    const int range = SelectedRow(FUi->ListBox1);
     if (range <= 0) {
         return false;
     }
-    const std::string text = FromQString(ui->ListBox1->item(range)->text());
+    const std::string text = FromQString(FUi->ListBox1->item(range)->text());
     const size_t hyphen = text.find('-');
     Lo = StrToFloat(text.substr(0, hyphen));
     Hi = StrToFloat(hyphen == std::string::npos ? std::string() : text.substr(hyphen + 1));
@@ -427,8 +430,12 @@ void TSelect::OpenCandidates(const TCandidateList& Candidates, int Count) {
         OpenPattern(Candidates[0]);
         return;
     }
-    ChooseDlg->Execute(Candidates, Count);
-    if (ChooseDlg->Confirmed() && Choice >= 0 && Choice < Count) {
+    const std::optional<int> chosen = ChooseDlg->Execute(Candidates, Count);
+    if (!chosen) {
+        return;
+    }
+    SetChoice(*chosen);
+    if (Choice >= 0 && Choice < Count) {
         OpenPattern(Candidates[static_cast<size_t>(Choice)]);
     }
 }

@@ -1,15 +1,14 @@
 #pragma once
-// TSelect: the viewer's main window, the selection window. It knows the folders every window of
-// the viewer uses (program, shared tools, pattern data, export folders), keeps the registry key
-// Software\Varnok open for the whole run with the settings of its section QLXRPE, registers the
-// .zpt association once, and lists the indexed patterns in three cascading lists (frequency
-// range, type, model); choosing a model, or naming a pattern on the command line, opens it in
-// the graph window.
+// TSelect: the viewer's main window, the selection window. At start-up it fills the settings
+// every window of the viewer works with (program, shared tools, pattern data and export folders,
+// and the registry key Software\Varnok, open for the whole run) from section QLXRPE, registers
+// the .zpt association once, and writes the settings back when it closes. It lists the indexed
+// patterns in three cascading lists (frequency range, type, model); choosing a model, or naming a
+// pattern on the command line, opens it in the graph window.
 
 #include "platform/forms/Form.h"
-#include "rpeviewer/IndexRecord.h"
+#include "rpeviewer/IndexFile.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,25 +16,21 @@
 class QLabel;
 class QListWidget;
 class TFileStream;
-class TRegIniFile;
 class TStringList;
+struct TViewerSettings;
 
 namespace Ui {
 class TSelect;
 }
-
-// The records of one model number that the choice dialog offers, in index order; a lookup keeps
-// the first five.
-inline constexpr int MaxCandidates = 5;
-using TCandidateList = std::array<TIndexRecord, MaxCandidates>;
 
 // The first item of the range list: no range chosen.
 inline constexpr const char* AllRanges = "   ALL   ";
 
 class TSelect : public TForm {
 public:
-    // Runs FormCreate; a failure there is shown and the window is still made.
-    explicit TSelect(TComponent* AOwner);
+    // Runs FormCreate, which fills the settings; a failure there is shown and the window is
+    // still made.
+    TSelect(TComponent* AOwner, TViewerSettings& Settings);
     ~TSelect() override;
 
     // Sources of the three list boxes: sorted, each distinct text once.
@@ -50,20 +45,8 @@ public:
     bool Associated = false;
     // FileIndx.dat, open for reading while the window is idle; nullptr while no index is open.
     std::unique_ptr<TFileStream> IndexStream;
-    // The program's folder, ending in "/".
-    std::string ExeDir;
-    // The shared tools folder (the HTML-to-PDF converter's), ending in "/".
-    std::string CommonFilesPath;
-    // HKEY_CURRENT_USER Software\Varnok\, open for the whole run; the graph window reads its
-    // options through it (section "QLXRPE"). nullptr only when the registry store could not be
-    // opened at start-up (that error was shown); readers then keep their defaults.
-    std::unique_ptr<TRegIniFile> RegIni;
-    // The NSMA pattern data folder, as stored (no trailing "/").
-    std::string SourceDir;
-    // Folders proposed for JPEG, GIF and PDF exports.
-    std::string JPGfiles;
-    std::string GIFfiles;
-    std::string PDFfiles;
+    // The folders and the registry key of the run.
+    TViewerSettings& Settings() const { return FSettings; }
 
     // Start-up: hint, hint handler, folders, registry, association.
     void FormCreate();
@@ -115,7 +98,8 @@ private:
     // Replaces the list box's items with the list's, without running its click handler.
     static void FillListBox(QListWidget* ListBox, const TStringList& Items);
 
-    std::unique_ptr<Ui::TSelect> ui;
+    std::unique_ptr<Ui::TSelect> FUi;
+    TViewerSettings& FSettings;
     QLabel* FStatusPanel = nullptr;
     bool FShown = false;
 };

@@ -1,8 +1,4 @@
-// The PDF export: the page drawn by the run stands as a temporary GIF in a private folder of the
-// export inside the program folder; a one-image HTML page is written beside it, the converter
-// htmldoc from the shared tools folder turns that page into a PDF with fixed options, written
-// into a private folder of its own, the temporary files are removed and the PDF is moved to the
-// name the person chose.
+#include "rpeviewer/PdfExport.h"
 
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
@@ -13,8 +9,8 @@
 #include "platform/sysutils/SafeFile.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/ConverterRun.h"
-#include "rpeviewer/GraphUnit.h"
-#include "rpeviewer/MainUnit.h"
+#include "rpeviewer/ViewerConsts.h"
+#include "rpeviewer/ViewerSettings.h"
 
 #include <string>
 #include <vector>
@@ -30,9 +26,6 @@ constexpr const char* SConverter = "htmldoc";
 // The converter reads one page of one picture in a fraction of a second; one that has not
 // finished after this long is taken to hang.
 constexpr unsigned ConverterTimeoutMs = 60000;
-
-constexpr const char* SNoHtmlFile = "Unable to create HTML file for PDF";
-constexpr const char* SNoPdfFile = "Unable to create PDF file.";
 
 // Text inside a double-quoted HTML attribute: the characters that would end or change it are
 // written as entities, which the converter reads back as they were.
@@ -61,18 +54,24 @@ std::string HtmlAttribute(const std::string& Text) {
 
 } // namespace
 
-TExportTempFolder& TGraphForm::PdfFolder() {
+TPdfExport::TPdfExport(const TViewerSettings& Settings, const std::string& FileStem)
+    : FSettings(Settings)
+    , FFileStem(FileStem) {}
+
+TPdfExport::~TPdfExport() = default;
+
+TExportTempFolder& TPdfExport::PdfFolder() {
     if (!FPdfFolder) {
-        FPdfFolder = std::make_unique<TExportTempFolder>(Select->ExeDir);
+        FPdfFolder = std::make_unique<TExportTempFolder>(FSettings.ExeDir);
     }
     return *FPdfFolder;
 }
 
-std::string TGraphForm::PdfTempName(bool DataPage, const std::string& Extension) {
-    return PdfFolder().File(RpeFileStem() + (DataPage ? "dat" : "") + Extension);
+std::string TPdfExport::PdfTempName(bool DataPage, const std::string& Extension) {
+    return PdfFolder().File(FFileStem + (DataPage ? "dat" : "") + Extension);
 }
 
-void TGraphForm::WriteHtmlPage(int Width, int Height, bool DataPage) {
+void TPdfExport::WriteHtmlPage(int Width, int Height, bool DataPage) {
     try {
         const std::string image = PdfTempName(DataPage, ".gif");
         const std::vector<std::string> lines = {
@@ -100,18 +99,18 @@ void TGraphForm::WriteHtmlPage(int Width, int Height, bool DataPage) {
     }
 }
 
-bool TGraphForm::MakePdf(const std::string& Orientation, const std::string& BaseName,
+bool TPdfExport::MakePdf(const std::string& Orientation, const std::string& BaseName,
                          bool DataPage) {
     const std::string image = PdfTempName(DataPage, ".gif");
     const std::string html = PdfTempName(DataPage, ".html");
     // Made only now, after the person chose the name, so that no choice of theirs can name the
     // converter's output.
-    TExportTempFolder outputFolder(Select->ExeDir);
-    const std::string output = outputFolder.File(RpeFileStem() + (DataPage ? "dat" : "") + ".pdf");
+    TExportTempFolder outputFolder(FSettings.ExeDir);
+    const std::string output = outputFolder.File(FFileStem + (DataPage ? "dat" : "") + ".pdf");
     const std::string target = BaseName + ".pdf";
 
     const bool portrait = DataPage || Orientation == "portrait";
-    std::vector<std::string> argv = {Select->CommonFilesPath + SConverter};
+    std::vector<std::string> argv = {FSettings.CommonFilesPath + SConverter};
     for (const std::string& option :
          SplitParameters(portrait ? SPortraitOptions : SLandscapeOptions)) {
         argv.push_back(option);
@@ -139,24 +138,24 @@ bool TGraphForm::MakePdf(const std::string& Orientation, const std::string& Base
     return created;
 }
 
-bool TGraphForm::FileRename(const std::string& SourceName, const std::string& TargetName) {
-    TCursorGuard busy;
+bool TPdfExport::FileRename(const std::string& SourceName, const std::string& TargetName) {
+    const TCursorGuard busy;
     const std::string source = Trim(SourceName);
     const std::string target = Trim(TargetName);
     if (source == target) {
         if (FileExists(target)) {
-            ShowMessage(target + " successfully created.");
+            ShowMessage(Format(SFileCreated, target.c_str()));
             return true;
         }
-        ShowMessage("Creating " + target + " failed");
+        ShowMessage(Format(SCreatingFailed, target.c_str()));
         return false;
     }
     // The output goes only once its copy stands under the target name.
     if (CopyFile(source, target, false)) {
         DeleteFile(source);
-        ShowMessage(target + " successfully created.");
+        ShowMessage(Format(SFileCreated, target.c_str()));
         return true;
     }
-    ShowMessage("Renaming " + source + " to " + target + " Failed");
+    ShowMessage(Format(SRenamingFailed, source.c_str(), target.c_str()));
     return false;
 }

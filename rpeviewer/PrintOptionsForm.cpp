@@ -5,22 +5,31 @@
 
 #include "ui_PrintOptionsForm.h"
 
+#include <QRadioButton>
+
 TPrintOptionsForm* PrintOptionsForm = nullptr;
 
 TPrintOptionsForm::TPrintOptionsForm(TComponent* AOwner)
     : TRecordOptionsForm(AOwner)
-    , ui(std::make_unique<Ui::TPrintOptionsForm>()) {
-    ui->setupUi(Dialog());
-    BindControls(ui->lvwRPE, ui->btnOK, ui->btnCancel);
-    rbGraph = ui->rbGraph;
-    rbData = ui->rbData;
-    rbBoth = ui->rbBoth;
-    Button3 = ui->Button3;
+    , FUi(std::make_unique<Ui::TPrintOptionsForm>()) {
+    FUi->setupUi(Dialog());
+    BindControls(FUi->lvwRPE, FUi->btnOK, FUi->btnCancel);
+    rbGraph = FUi->rbGraph;
+    rbData = FUi->rbData;
+    rbBoth = FUi->rbBoth;
+    Button3 = FUi->Button3;
     PrinterSetupDialog1 = new TPrinterSetupDialog(this); // owned by this window
     QObject::connect(Button3, &QPushButton::clicked, Widget(), Guarded([this] { Button3Click(); }));
 }
 
 TPrintOptionsForm::~TPrintOptionsForm() = default;
+
+TPrintPages TPrintOptionsForm::Pages() const {
+    if (rbBoth->isChecked()) {
+        return {true, true};
+    }
+    return {rbGraph->isChecked(), rbData->isChecked()};
+}
 
 void TPrintOptionsForm::Button3Click() {
     PrinterSetupDialog1->Execute();

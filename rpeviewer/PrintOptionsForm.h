@@ -1,7 +1,7 @@
 #pragma once
 // TPrintOptionsForm: the print options dialog ("Print Options"): graph, data or both, with a
-// button for the printer set-up. The print command reads rbGraph, rbData and rbBoth after
-// Execute returned true.
+// button for the printer set-up. After Execute returned true, Pages answers with the pages
+// chosen.
 
 #include "rpeviewer/RecordOptionsForm.h"
 
@@ -10,6 +10,12 @@
 class QPushButton;
 class QRadioButton;
 class TPrinterSetupDialog;
+
+// The pages a print puts out.
+struct TPrintPages {
+    bool Graph;
+    bool Data;
+};
 
 namespace Ui {
 class TPrintOptionsForm;
@@ -20,6 +26,8 @@ public:
     explicit TPrintOptionsForm(TComponent* AOwner);
     ~TPrintOptionsForm() override;
 
+    // The pages of the radio button checked: the graph page, the data page, or both.
+    TPrintPages Pages() const;
     // "Printer Setup": the printer set-up dialog; what is chosen there applies to the print jobs.
     void Button3Click();
 
@@ -30,7 +38,7 @@ public:
     TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
 
 private:
-    std::unique_ptr<Ui::TPrintOptionsForm> ui;
+    std::unique_ptr<Ui::TPrintOptionsForm> FUi;
 };
 
 extern TPrintOptionsForm* PrintOptionsForm;

@@ -1,73 +1,40 @@
-// The print and export run of the graph window: Print..., Export > Graph and Export > Data set
-// the page boxes and output flags from their option dialogs and start the run, which puts the
-// graph page and the data page on the printer (two jobs) or draws them on off-screen pictures
-// and saves them as JPEG, GIF or PDF files; and the text export of the pattern file.
+#include "rpeviewer/PrintRun.h"
 
 #include "platform/classes/StringList.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/graphics/GIFImage.h"
 #include "platform/graphics/JPEGImage.h"
 #include "platform/printers/Printers.h"
 #include "platform/shell/ShellApi.h"
+#include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
-#include "rpeviewer/ExportDataForm.h"
-#include "rpeviewer/ExportOptionsForm.h"
-#include "rpeviewer/GraphUnit.h"
-#include "rpeviewer/MainUnit.h"
-#include "rpeviewer/PrintOptionsForm.h"
-#include "rpeviewer/PrntUtil.h"
+#include "rpeviewer/PageTarget.h"
+#include "rpeviewer/Pattern.h"
+#include "rpeviewer/PdfExport.h"
+#include "rpeviewer/ViewerConsts.h"
+#include "rpeviewer/ViewerSettings.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr const char* SPauseBetweenJobs = "Press Ok when ready to print second side";
-constexpr const char* SCreated = " successfully created.";
-
-// Filter entries of SaveDialog1.
+// Filter entries of the save dialog.
 constexpr int JpgFilter = 1;
 constexpr int GifFilter = 2;
 constexpr int PdfFilter = 3;
 
-// Page sizes: logical units and the pixels of an exported picture.
-constexpr int FullWidth = 1100, FullHeight = 650, FullPixelsX = 2200, FullPixelsY = 1700;
-constexpr int HalfWidth = 600, HalfPrintHeight = 650, HalfImageHeight = 600;
-constexpr int HalfPixelsX = 1200, HalfPixelsY = 1500;
-constexpr int DataWidth = 800, DataHeight = 1050, DataPixelsX = 1600, DataPixelsY = 2000;
-
-// Pen width factors: one device pixel on a picture, three on paper.
-constexpr int PicturePen = 1;
-constexpr int PaperPen = 3;
-
-// The white picture a page is drawn on before it is encoded.
-std::unique_ptr<TBitmap> NewPicture(int Width, int Height) {
+// The white picture a page is drawn on before it is encoded, at the pixels of its kind.
+std::unique_ptr<TBitmap> NewPicture(TPageKind Kind) {
+    const TPageSize size = PageSize(Kind);
     auto picture = std::make_unique<TBitmap>();
     picture->SetPixelFormat(pf24bit);
-    picture->SetSize(Width, Height);
+    picture->SetSize(size.PixelsX, size.PixelsY);
     return picture;
 }
-
-// Removes the private folder of a PDF page's export with what it holds when that export ends,
-// however it ends.
-class TPdfFolderRelease {
-public:
-    explicit TPdfFolderRelease(std::unique_ptr<TExportTempFolder>& Folder)
-        : FFolder(Folder) {}
-    ~TPdfFolderRelease() { FFolder.reset(); }
-    TPdfFolderRelease(const TPdfFolderRelease&) = delete;
-    TPdfFolderRelease& operator=(const TPdfFolderRelease&) = delete;
-
-private:
-    std::unique_ptr<TExportTempFolder>& FFolder;
-};
 
 // A print job that is aborted when the drawing fails, so that no half page goes out.
 class TPrintJob {
@@ -80,16 +47,13 @@ public:
     }
     TPrintJob(const TPrintJob&) = delete;
     TPrintJob& operator=(const TPrintJob&) = delete;
-    void End() { Printer()->EndDoc(); }
-};
 
-// Sets the default cursor when the run ends, also through a failure.
-class TDefaultCursorAtEnd {
-public:
-    TDefaultCursorAtEnd() = default;
-    ~TDefaultCursorAtEnd() { Screen->SetCursor(crDefault); }
-    TDefaultCursorAtEnd(const TDefaultCursorAtEnd&) = delete;
-    TDefaultCursorAtEnd& operator=(const TDefaultCursorAtEnd&) = delete;
+    // Draws the page on the printer's page of the job.
+    void Draw(TPageKind Kind, const TPattern& Pattern, bool Colour) {
+        TPageTarget::Paper(Printer()->Canvas(), Printer()->PageWidth(), Printer()->PageHeight())
+            .Draw(Kind, Pattern, Colour);
+    }
+    void End() { Printer()->EndDoc(); }
 };
 
 // The chosen name without the final extension of its file name part.
@@ -97,10 +61,9 @@ std::string PdfBaseName(const std::string& FileName) {
     return ChangeFileExt(FileName, "");
 }
 
-} // namespace
-
-std::string TGraphForm::RpeFileStem() const {
-    std::string stem = FIndexRec.RpeNum.Str();
+// The record's RPE number as it names files: a "/" or NUL in it becomes "_".
+std::string RpeFileStem(const TIndexRecord& Rec) {
+    std::string stem = Rec.RpeNum.Str();
     for (char& c : stem) {
         if (c == '/' || c == '\0') {
             c = '_';
@@ -109,229 +72,23 @@ std::string TGraphForm::RpeFileStem() const {
     return stem;
 }
 
-void TGraphForm::Print4Click() {
-    if (!PrintOptionsForm->Execute(FIndexRec)) {
-        return;
-    }
-    if (PrintOptionsForm->rbBoth->isChecked()) {
-        CheckBox1->setChecked(true);
-        CheckBox2->setChecked(true);
-    } else {
-        CheckBox1->setChecked(PrintOptionsForm->rbGraph->isChecked());
-        CheckBox2->setChecked(PrintOptionsForm->rbData->isChecked());
-    }
-    FMakeJpg = false;
-    FMakeGif = false;
-    FMakePdf = false;
-    Print2Click();
-}
+} // namespace
 
-void TGraphForm::ExportGraphClick() {
-    if (!ExportOptionsForm->Execute(FIndexRec)) {
-        return;
-    }
-    CheckBox1->setChecked(true);
-    CheckBox2->setChecked(false);
-    FMakePdf = ExportOptionsForm->rbPDF->isChecked();
-    FMakeGif = ExportOptionsForm->rbGIF->isChecked();
-    FMakeJpg = ExportOptionsForm->rbJPG->isChecked();
-    Print2Click();
-}
+TPrintRun::TPrintRun(const TPattern& Pattern, const TViewerSettings& Settings,
+                     TSaveDialog& SaveDialog)
+    : FPattern(Pattern)
+    , FSettings(Settings)
+    , FSaveDialog(SaveDialog)
+    , FFileStem(RpeFileStem(Pattern.IndexRec)) {}
 
-void TGraphForm::ExportDataClick() {
-    if (!ExportDataForm->Execute(FIndexRec)) {
-        return;
-    }
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(true);
-    FMakePdf = ExportDataForm->rbPDF->isChecked();
-    if (FMakePdf) {
-        Print2Click();
-    } else {
-        ExportDataText();
-    }
-}
-
-void TGraphForm::RenderHalfGraph(TBitmap* Picture) {
-    if (Picture != nullptr) {
-        SetPenWidth(PicturePen);
-        if (FMakePdf) {
-            WriteHtmlPage(650, 850, false);
-        }
-        FPrint->SetLogicalSize(HalfWidth, HalfImageHeight);
-        FPrint->SetMapping(Picture->Canvas(), Picture->Width(), Picture->Height());
-        FPrint->SetCanvas(Picture->Canvas());
-    } else {
-        SetPenWidth(PaperPen);
-        FPrint->SetLogicalSize(HalfWidth, HalfPrintHeight);
-        FPrint->SetMapping(Printer()->Canvas(), Printer()->PageWidth(), Printer()->PageHeight());
-        FPrint->SetCanvas(Printer()->Canvas());
-    }
-    PrintHalfGraph();
-}
-
-void TGraphForm::RenderFullGraph(TBitmap* Picture) {
-    if (Picture != nullptr) {
-        SetPenWidth(PicturePen);
-        if (FMakePdf) {
-            WriteHtmlPage(680, 520, false);
-        }
-        FPrint->SetLogicalSize(FullWidth, FullHeight);
-        FPrint->SetMapping(Picture->Canvas(), Picture->Width(), Picture->Height());
-        FPrint->SetCanvas(Picture->Canvas());
-    } else {
-        SetPenWidth(PaperPen);
-        FPrint->SetLogicalSize(FullWidth, FullHeight);
-        FPrint->SetMapping(Printer()->Canvas(), Printer()->PageWidth(), Printer()->PageHeight());
-        FPrint->SetCanvas(Printer()->Canvas());
-    }
-    PrintFullGraph();
-}
-
-void TGraphForm::RenderDataPage(TBitmap* Picture) {
-    if (Picture != nullptr) {
-        SetPenWidth(PicturePen);
-        WriteHtmlPage(700, 800, true);
-        FPrint->SetLogicalSize(DataWidth, DataHeight);
-        FPrint->SetMapping(Picture->Canvas(), Picture->Width(), Picture->Height());
-        FPrint->SetCanvas(Picture->Canvas());
-    } else {
-        SetPenWidth(PaperPen);
-        FPrint->SetLogicalSize(DataWidth, DataHeight);
-        FPrint->SetMapping(Printer()->Canvas(), Printer()->PageWidth(), Printer()->PageHeight());
-        FPrint->SetCanvas(Printer()->Canvas());
-    }
-    PrintLetterhead();
-    PrintDataHeader();
-    PrintDataTable();
-}
-
-std::string TGraphForm::ExportPages() {
-    std::string saved;
-    const bool full = FFeedOrientation != foNone;
-    const std::string rpe = RpeFileStem();
-    auto renderGraph = [&](TBitmap* picture) {
-        if (full) {
-            RenderFullGraph(picture);
-        } else {
-            RenderHalfGraph(picture);
-        }
-    };
-    auto newGraphPicture = [&] {
-        return full ? NewPicture(FullPixelsX, FullPixelsY) : NewPicture(HalfPixelsX, HalfPixelsY);
-    };
-
-    if (CheckBox1->isChecked() && FMakeJpg) {
-        TJPEGImage jpeg;
-        {
-            auto picture = newGraphPicture();
-            renderGraph(picture.get());
-            jpeg.Assign(*picture);
-        }
-        SaveDialog1->SetFileName(Select->JPGfiles + "/" + rpe + ".jpg");
-        SaveDialog1->SetFilterIndex(JpgFilter);
-        if (SaveDialog1->Execute()) {
-            jpeg.SaveToFile(SaveDialog1->FileName());
-            saved = SaveDialog1->FileName();
-        }
-    }
-
-    if (CheckBox1->isChecked() && (FMakeGif || FMakePdf)) {
-        const TPdfFolderRelease release(FPdfFolder);
-        TGIFImage gif;
-        {
-            auto picture = newGraphPicture();
-            renderGraph(picture.get());
-            gif.Assign(*picture);
-        }
-        if (FMakePdf) {
-            const std::string pdf = ExportPdfPage(gif, false, full ? "landscape" : "portrait");
-            if (!pdf.empty()) {
-                saved = pdf;
-            }
-        } else {
-            SaveDialog1->SetFileName(Select->GIFfiles + "/" + rpe + ".gif");
-            SaveDialog1->SetFilterIndex(GifFilter);
-            if (SaveDialog1->Execute()) {
-                gif.SaveToFile(SaveDialog1->FileName());
-                saved = SaveDialog1->FileName();
-            }
-        }
-    }
-
-    if (CheckBox2->isChecked() && FMakePdf) {
-        const TPdfFolderRelease release(FPdfFolder);
-        TGIFImage gif;
-        {
-            auto picture = NewPicture(DataPixelsX, DataPixelsY);
-            RenderDataPage(picture.get());
-            gif.Assign(*picture);
-        }
-        const std::string pdf = ExportPdfPage(gif, true, "portrait");
-        if (!pdf.empty()) {
-            saved = pdf;
-        }
-    }
-    return saved;
-}
-
-std::string TGraphForm::ExportPdfPage(TGIFImage& Gif, bool DataPage,
-                                      const std::string& Orientation) {
-    Gif.SaveToFile(PdfTempName(DataPage, ".gif"));
-    SaveDialog1->SetFileName(Select->PDFfiles + "/" + RpeFileStem() + (DataPage ? "dat" : "") +
-                             ".pdf");
-    SaveDialog1->SetFilterIndex(PdfFilter);
-    while (SaveDialog1->Execute()) {
-        const std::string base = PdfBaseName(SaveDialog1->FileName());
-        const std::string pdf = base + ".pdf";
-        // The dialog asked about the name chosen; a PDF that lands under another name (its
-        // extension replaced or added) asks about that one.
-        if (pdf != SaveDialog1->FileName() && !ConfirmReplace(pdf)) {
-            continue;
-        }
-        return MakePdf(Orientation, base, DataPage) ? pdf : std::string();
-    }
-    return {};
-}
-
-void TGraphForm::PrintPages() {
-    const bool graph = CheckBox1->isChecked();
-    const bool data = CheckBox2->isChecked();
-    try {
-        if (graph) {
-            const bool full = FFeedOrientation != foNone;
-            Printer()->SetOrientation(full ? poLandscape : poPortrait);
-            TPrintJob job;
-            if (full) {
-                RenderFullGraph(nullptr);
-            } else {
-                RenderHalfGraph(nullptr);
-            }
-            job.End();
-            if (data && Pause1->isChecked()) {
-                ShowMessage(SPauseBetweenJobs);
-            }
-        }
-        if (data) {
-            Printer()->SetOrientation(poPortrait);
-            TPrintJob job;
-            RenderDataPage(nullptr);
-            job.End();
-        }
-    } catch (const EPrintCancelled&) {
-        // The person cancelled the file a job was to print to: the run ends there.
-    }
-}
-
-void TGraphForm::Print2Click() {
-    TDefaultCursorAtEnd defaultCursor;
+void TPrintRun::Execute(const TRunOptions& Options) {
     std::string saved;
     {
-        TCursorGuard busy;
-        if (FMakeJpg || FMakeGif || FMakePdf) {
-            saved = ExportPages();
+        const TCursorGuard busy;
+        if (Options.MakeJpg || Options.MakeGif || Options.MakePdf) {
+            saved = ExportPages(Options);
         } else {
-            PrintPages();
+            PrintPages(Options);
         }
     }
     if (!saved.empty()) {
@@ -339,19 +96,112 @@ void TGraphForm::Print2Click() {
     }
 }
 
-void TGraphForm::ExportDataText() {
-    SaveDialog2->SetFileName(RpeFileStem() + ".txt");
-    if (!SaveDialog2->Execute()) {
+void TPrintRun::DrawPicture(TGraphic& Image, TPageKind Kind, bool Colour) const {
+    const auto picture = NewPicture(Kind);
+    TPageTarget::Picture(*picture).Draw(Kind, FPattern, Colour);
+    Image.Assign(*picture);
+}
+
+std::string TPrintRun::ExportPicture(TGraphic& Image, TPageKind Kind, bool Colour,
+                                     const std::string& Proposed, int Filter) {
+    DrawPicture(Image, Kind, Colour);
+    FSaveDialog.SetFileName(Proposed);
+    FSaveDialog.SetFilterIndex(Filter);
+    if (!FSaveDialog.Execute()) {
+        return {};
+    }
+    Image.SaveToFile(FSaveDialog.FileName());
+    return FSaveDialog.FileName();
+}
+
+std::string TPrintRun::ExportPages(const TRunOptions& Options) {
+    // The last file saved is the one opened.
+    std::string saved;
+    const auto keep = [&saved](const std::string& File) {
+        if (!File.empty()) {
+            saved = File;
+        }
+    };
+    const TPageKind graph = GraphPageKind(FPattern);
+    if (Options.GraphPage && Options.MakeJpg) {
+        TJPEGImage jpeg;
+        keep(ExportPicture(jpeg, graph, Options.Colour,
+                           FSettings.JPGfiles + "/" + FFileStem + ".jpg", JpgFilter));
+    }
+    if (Options.GraphPage && Options.MakePdf) {
+        keep(ExportPdfPage(graph, Options.Colour));
+    } else if (Options.GraphPage && Options.MakeGif) {
+        TGIFImage gif;
+        keep(ExportPicture(gif, graph, Options.Colour,
+                           FSettings.GIFfiles + "/" + FFileStem + ".gif", GifFilter));
+    }
+    if (Options.DataPage && Options.MakePdf) {
+        keep(ExportPdfPage(TPageKind::Data, Options.Colour));
+    }
+    return saved;
+}
+
+std::string TPrintRun::ExportPdfPage(TPageKind Kind, bool Colour) {
+    const bool dataPage = Kind == TPageKind::Data;
+    TPdfExport pdf(FSettings, FFileStem);
+    const TPageSize size = PageSize(Kind);
+    pdf.WriteHtmlPage(size.HtmlWidth, size.HtmlHeight, dataPage);
+    TGIFImage gif;
+    DrawPicture(gif, Kind, Colour);
+    gif.SaveToFile(pdf.PdfTempName(dataPage, ".gif"));
+    FSaveDialog.SetFileName(FSettings.PDFfiles + "/" + FFileStem + (dataPage ? "dat" : "") +
+                            ".pdf");
+    FSaveDialog.SetFilterIndex(PdfFilter);
+    while (FSaveDialog.Execute()) {
+        const std::string base = PdfBaseName(FSaveDialog.FileName());
+        const std::string target = base + ".pdf";
+        // The dialog asked about the name chosen; a PDF that lands under another name (its
+        // extension replaced or added) asks about that one.
+        if (target != FSaveDialog.FileName() && !ConfirmReplace(target)) {
+            continue;
+        }
+        const std::string orientation = Kind == TPageKind::FullGraph ? "landscape" : "portrait";
+        return pdf.MakePdf(orientation, base, dataPage) ? target : std::string();
+    }
+    return {};
+}
+
+void TPrintRun::PrintPages(const TRunOptions& Options) {
+    try {
+        if (Options.GraphPage) {
+            const TPageKind graph = GraphPageKind(FPattern);
+            Printer()->SetOrientation(graph == TPageKind::FullGraph ? poLandscape : poPortrait);
+            TPrintJob job;
+            job.Draw(graph, FPattern, Options.Colour);
+            job.End();
+            if (Options.DataPage && Options.Pause) {
+                ShowMessage(SPauseBetweenJobs);
+            }
+        }
+        if (Options.DataPage) {
+            Printer()->SetOrientation(poPortrait);
+            TPrintJob job;
+            job.Draw(TPageKind::Data, FPattern, Options.Colour);
+            job.End();
+        }
+    } catch (const EPrintCancelled&) {
+        // The person cancelled the file a job was to print to: the run ends there.
+    }
+}
+
+void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
+                    TSaveDialog& SaveDialog) {
+    SaveDialog.SetFileName(RpeFileStem(Pattern.IndexRec) + ".txt");
+    if (!SaveDialog.Execute()) {
         return;
     }
-    const std::string target = SaveDialog2->FileName();
+    const std::string target = SaveDialog.FileName();
     {
-        TDefaultCursorAtEnd defaultCursor;
-        Screen->SetCursor(crHourGlass);
+        const TCursorGuard busy;
         TStringList lines;
-        lines.LoadFromFile(PatternFolder() + "/" + FIndexRec.FileName.Str());
+        lines.LoadFromFile(Settings.PatternFolder() + "/" + Pattern.IndexRec.FileName.Str());
         lines.SaveToFile(target);
     }
-    ShowMessage(target + SCreated);
+    ShowMessage(Format(SFileCreated, target.c_str()));
     ShellExecute("open", target, "", "", SW_SHOWNORMAL);
 }

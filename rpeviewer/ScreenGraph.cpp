@@ -10,6 +10,7 @@
 #include "platform/sysutils/Rounding.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/PageStyle.h"
 #include "rpeviewer/PlotLimits.h"
 
 #include <QSlider>
@@ -85,12 +86,6 @@ TCanvas* TGraphForm::ScreenCanvas() {
     return canvas;
 }
 
-void TGraphForm::SetCutColor(TCanvas* Canvas, int Cut) {
-    if (Cut >= 0 && Cut < CutCount) {
-        Canvas->Pen()->SetColor(CutColors[static_cast<std::size_t>(Cut)]);
-    }
-}
-
 void TGraphForm::DrawScaleLabel(int X, int Y, int Value) {
     TCanvas* canvas = ScreenCanvas();
     const std::string text = IntToStr(Value);
@@ -147,7 +142,7 @@ void TGraphForm::DrawScreenGraph() {
     }
 
     // The expanded-scale marker, centred in the visible part of the plane.
-    const bool fullPlane = FFeedOrientation != foNone;
+    const bool fullPlane = FPattern.FeedOrientation != foNone;
     const std::string caption = "Expanded Scale";
     canvas->Font()->SetSize(8);
     const int centre = fullPlane ? 480 : 560;
@@ -173,7 +168,7 @@ void TGraphForm::DrawScreenCurve(int Cut) {
     SetCutColor(canvas, Cut);
     canvas->Pen()->SetWidth(2);
     bool first = true;
-    for (const auto& point : FCuts[static_cast<std::size_t>(Cut)]) {
+    for (const auto& point : FPattern.Cuts[static_cast<std::size_t>(Cut)]) {
         const int x = ScreenX(point->Angle);
         const int y = ScreenY(point->Level);
         if (first) {
@@ -187,7 +182,7 @@ void TGraphForm::DrawScreenCurve(int Cut) {
 }
 
 void TGraphForm::ShowGraphWindow() {
-    const bool fullPlane = FFeedOrientation != foNone;
+    const bool fullPlane = FPattern.FeedOrientation != foNone;
     const int width = fullPlane ? kFullWidth : kHalfWidth;
     const int source = fullPlane ? TrackBar1->value() : kHalfSource;
     TBitmap blank;

@@ -1,6 +1,7 @@
 // QLX_RPE, the radiation pattern envelope viewer: makes the application object and the viewer's
-// windows in their order, the selection window first (it is the main window), and runs until the
-// selection window closes or the graph window ends the program.
+// windows in their order, the selection window first (it is the main window, and it fills the
+// settings the others work with), and runs until the selection window closes or the graph window
+// ends the program.
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -15,6 +16,7 @@
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/PrintOptionsForm.h"
 #include "rpeviewer/RefreshForm.h"
+#include "rpeviewer/ViewerSettings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,14 +24,16 @@
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
+    // The folders and the registry key of the run; they outlive the windows.
+    TViewerSettings settings;
     TApplication application;
     Application->Initialize();
     QApplication::setWindowIcon(QIcon(QString::fromStdString(FindResource("MAINICON"))));
-    Application->CreateForm(Select);
-    Application->CreateForm(RefreshForm);
-    Application->CreateForm(IndexFileForm);
-    Application->CreateForm(GraphForm);
-    Application->CreateForm(Legend);
+    Application->CreateForm(Select, settings);
+    Application->CreateForm(RefreshForm, settings);
+    Application->CreateForm(IndexFileForm, settings);
+    Application->CreateForm(GraphForm, settings);
+    Application->CreateForm(Legend, GraphForm->Pattern());
     Application->CreateForm(ChooseDlg);
     Application->CreateForm(DirectorySelect);
     Application->CreateForm(PrintOptionsForm);

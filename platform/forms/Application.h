@@ -50,16 +50,17 @@ public:
     // Prepares the run: the font substitutes.
     void Initialize();
 
-    // Makes the window or data module T with this application as owner and puts it in
-    // Reference. The first window made this way is the main window. After Terminate nothing more
-    // is made and Reference stays nullptr.
-    template <class T>
-    void CreateForm(T*& Reference) {
+    // Makes the window or data module T with this application as owner (and Args, when given,
+    // after it) and puts it in Reference. The first window made this way is the main window.
+    // After Terminate nothing more is made and Reference stays nullptr.
+    template <class T, class... Args>
+    void CreateForm(T*& Reference, Args&&... args) {
         Reference = nullptr;
         if (FTerminated) {
             return;
         }
-        T* instance = new T(this); // owned by this application from its construction
+        // Owned by this application from its construction.
+        T* instance = new T(this, std::forward<Args>(args)...);
         Reference = instance;
         if constexpr (std::is_base_of_v<TForm, T>) {
             if (FMainForm == nullptr) {

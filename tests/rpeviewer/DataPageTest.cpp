@@ -1,12 +1,12 @@
 // The data page on a recording picture: the page frame and letterhead band, the header box with
 // the antenna's data, the explanation box, and the four tables of angles and levels.
 
+#include "rpeviewer/DataPage.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "rpeviewer/GraphUnit.h"
 #include "tests/rpeviewer/PrintFixture.h"
 
-#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,10 +16,10 @@ protected:
     // Loads the cuts and draws the whole data page on a 1600 x 2000 picture.
     TRecordedPage& Draw(const std::vector<TCutPoints>& Cuts) {
         Load(PageRecord("P.zpt", "RIGHT"), PatternText(Cuts));
-        FPage = std::make_unique<TRecordedPage>(Graph(), 800, 1050, 1600, 2000, 1);
-        Graph().PrintLetterhead();
-        Graph().PrintDataHeader();
-        Graph().PrintDataTable();
+        FPage = std::make_unique<TRecordedPage>(800, 1050, 1600, 2000, 1);
+        PrintLetterhead(FPage->Print);
+        PrintDataHeader(FPage->Print, Graph().Pattern().IndexRec, FPage->Options);
+        PrintDataTable(FPage->Print, Graph().Pattern());
         return *FPage;
     }
 

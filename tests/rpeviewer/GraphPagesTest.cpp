@@ -1,34 +1,17 @@
 // The graph pages on a recording picture: the angle and level mapping, frames, pictures, header
 // texts, legend, grid, scales and curves of the full-plane and the half-plane page.
 
+#include "rpeviewer/GraphPages.h"
 #include "platform/graphics/Canvas.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/PrntUtil.h"
+#include "tests/rpeviewer/CurveLines.h"
 #include "tests/rpeviewer/PrintFixture.h"
 
-#include <QAction>
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The lines drawn after the last vertical title: the curves.
-std::vector<TCanvasRecord> CurveLines(const TCanvasRecorder& Recorder) {
-    const auto& records = Recorder.Records();
-    size_t start = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (records[i].Op == TCanvasOp::TextOutRotated) {
-            start = i + 1;
-        }
-    }
-    std::vector<TCanvasRecord> lines;
-    for (size_t i = start; i < records.size(); ++i) {
-        if (records[i].Op == TCanvasOp::Line) {
-            lines.push_back(records[i]);
-        }
-    }
-    return lines;
-}
 
 std::vector<TCanvasRecord> LinesIn(const TCanvasRecorder& Recorder, TColor Color) {
     std::vector<TCanvasRecord> lines;
@@ -78,9 +61,9 @@ TEST(GraphPageMapping, AnglesAndLevelsLandWhereThePlotPutsThem) {
         {-1073741800.0, -199570, 0},
     };
     for (const auto& a : angles) {
-        EXPECT_EQ(TGraphForm::FullPlaneX(a.Angle), a.Full) << a.Angle;
+        EXPECT_EQ(FullPlaneX(a.Angle), a.Full) << a.Angle;
         if (a.Angle >= 0) {
-            EXPECT_EQ(TGraphForm::HalfPlaneX(a.Angle), a.Half) << a.Angle;
+            EXPECT_EQ(HalfPlaneX(a.Angle), a.Half) << a.Angle;
         }
     }
     struct {
@@ -89,7 +72,7 @@ TEST(GraphPageMapping, AnglesAndLevelsLandWhereThePlotPutsThem) {
     } const levels[] = {{0, 150}, {-100, 550}, {-0.125, 150},          {-0.375, 152},
                         {5, 130}, {-110, 590}, {-536870900.0, 400150}, {536870900.0, -399850}};
     for (const auto& l : levels) {
-        EXPECT_EQ(TGraphForm::PlaneY(l.Level), l.Y) << l.Level;
+        EXPECT_EQ(PlaneY(l.Level), l.Y) << l.Level;
     }
 }
 
@@ -105,8 +88,8 @@ protected:
 
 TEST_F(GraphPageTest, FullPlanePageInBlackAndWhite) {
     LoadCuts("RIGHT");
-    TRecordedPage page(Graph(), 1100, 650, 2200, 1700, 1);
-    Graph().PrintFullGraph();
+    TRecordedPage page(1100, 650, 2200, 1700, 1);
+    PrintFullGraph(page.Print, Graph().Pattern(), page.Options);
     const TCanvasRecorder& rec = page.Recorder;
 
     // Header frame and right box with the frame pen: 6 pixels are 3 units.
@@ -220,8 +203,8 @@ TEST_F(GraphPageTest, FullPlanePageInBlackAndWhite) {
 
 TEST_F(GraphPageTest, FullPlaneScalesArrowsAndVerticalTitles) {
     LoadCuts("LEFT");
-    TRecordedPage page(Graph(), 1100, 650, 2200, 1700, 1);
-    Graph().PrintFullGraph();
+    TRecordedPage page(1100, 650, 2200, 1700, 1);
+    PrintFullGraph(page.Print, Graph().Pattern(), page.Options);
     const TCanvasRecorder& rec = page.Recorder;
 
     struct {
@@ -287,10 +270,10 @@ TEST_F(GraphPageTest, FullPlaneScalesArrowsAndVerticalTitles) {
 
 TEST_F(GraphPageTest, ColourPageOfAKzbLeftFeed) {
     LoadCuts("LEFT", "V/V KZB");
-    ASSERT_EQ(Graph().FeedOrientation(), foKzbLeft);
-    Graph().Color1->setChecked(true);
-    TRecordedPage page(Graph(), 1100, 650, 2200, 1700, 1);
-    Graph().PrintFullGraph();
+    ASSERT_EQ(Graph().Pattern().FeedOrientation, foKzbLeft);
+    TRecordedPage page(1100, 650, 2200, 1700, 1);
+    page.Options.Colour = true;
+    PrintFullGraph(page.Print, Graph().Pattern(), page.Options);
     const TCanvasRecorder& rec = page.Recorder;
     const QImage image = page.Picture.ToImage();
 
@@ -355,8 +338,8 @@ TEST_F(GraphPageTest, ColourPageOfAKzbLeftFeed) {
 TEST_F(GraphPageTest, PaperPensAreThreeTimesWider) {
     LoadCuts("RIGHT");
     // A printer page of 3300 pixels across for 1100 units: 3 pixels to the unit.
-    TRecordedPage page(Graph(), 1100, 650, 3300, 1950, 3);
-    Graph().PrintFullGraph();
+    TRecordedPage page(1100, 650, 3300, 1950, 3);
+    PrintFullGraph(page.Print, Graph().Pattern(), page.Options);
     const auto grid = LinesIn(page.Recorder, clGrayText);
     ASSERT_FALSE(grid.empty());
     EXPECT_EQ(grid[0].Pen.Width(), 1);                                   // 3 pixels
@@ -367,9 +350,9 @@ TEST_F(GraphPageTest, PaperPensAreThreeTimesWider) {
 
 TEST_F(GraphPageTest, HalfPlanePage) {
     LoadCuts("");
-    ASSERT_EQ(Graph().FeedOrientation(), foNone);
-    TRecordedPage page(Graph(), 600, 600, 1200, 1500, 1);
-    Graph().PrintHalfGraph();
+    ASSERT_EQ(Graph().Pattern().FeedOrientation, foNone);
+    TRecordedPage page(600, 600, 1200, 1500, 1);
+    PrintHalfGraph(page.Print, Graph().Pattern(), page.Options);
     const TCanvasRecorder& rec = page.Recorder;
 
     // The frame pen is measured along y: 6 pixels at 2.5 to the unit are 2 units.
@@ -444,8 +427,8 @@ TEST_F(GraphPageTest, HalfPlaneCurvesSkipNegativeAnglesAndRestartAtZero) {
               {"V/V", {{-5, -1}, {1, -2}, {2, -3}}},
               {"H/V", {}},
               {"V/H", {{-1, -1}}}}));
-    TRecordedPage page(Graph(), 600, 600, 1200, 1500, 1);
-    Graph().PrintHalfGraph();
+    TRecordedPage page(600, 600, 1200, 1500, 1);
+    PrintHalfGraph(page.Print, Graph().Pattern(), page.Options);
     const auto curves = CurveLines(page.Recorder);
     ASSERT_EQ(curves.size(), 5u);
     EXPECT_TRUE(IsLine(curves[0], {70, 150}, {72, 154}));
@@ -457,14 +440,14 @@ TEST_F(GraphPageTest, HalfPlaneCurvesSkipNegativeAnglesAndRestartAtZero) {
 
 TEST_F(GraphPageTest, CutNumbersOutsideTheFourDrawNothing) {
     LoadCuts("RIGHT");
-    TRecordedPage page(Graph(), 1100, 650, 2200, 1700, 1);
+    TRecordedPage page(1100, 650, 2200, 1700, 1);
     TCanvas* canvas = page.Picture.Canvas();
     canvas->Pen()->SetWidth(7);
     canvas->Pen()->SetColor(clLime);
-    Graph().PrintFullCurve(4);
-    Graph().PrintHalfCurve(-1);
-    Graph().SetMonoPen(5);
-    Graph().SetCutColor(canvas, 4);
+    PrintFullCurve(page.Print, Graph().Pattern(), page.Options, 4);
+    PrintHalfCurve(page.Print, Graph().Pattern(), page.Options, -1);
+    SetMonoPen(page.Print, page.Options, 5);
+    SetCutColor(canvas, 4);
     EXPECT_TRUE(page.Recorder.Records().empty());
     EXPECT_EQ(canvas->Pen()->Width(), 7);
     EXPECT_EQ(canvas->Pen()->Color(), clLime);

@@ -1,8 +1,9 @@
 #pragma once
-// The graph window as the viewer sets it up: a selection window (the data folder, the registry
-// key), the graph window and the legend window as the run's instances, a data folder of the
-// test's own for pattern files and a registry file of its own. Load() opens a pattern as the
-// selection window does and goes back to the selection through the window's Selection command.
+// The graph window as the viewer sets it up: a selection window (which fills the settings: the
+// data folder, the registry key), the graph window and the legend window as the run's instances, a
+// data folder of the test's own for pattern files and a registry file of its own. Load() opens a
+// pattern as the selection window does and goes back to the selection through the window's
+// Selection command.
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -10,6 +11,7 @@
 #include "rpeviewer/IndexRecord.h"
 #include "rpeviewer/LegendU.h"
 #include "rpeviewer/MainUnit.h"
+#include "rpeviewer/ViewerSettings.h"
 #include "tests/rpeviewer/OwnRegistry.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
@@ -49,12 +51,12 @@ class GraphWindowTest : public ::testing::Test {
 protected:
     // Makes the windows; call it after the registry holds what the test needs.
     void MakeWindows() {
-        FSelect = std::make_unique<TSelect>(nullptr);
+        FSelect = std::make_unique<TSelect>(nullptr, Settings);
         Select = FSelect.get();
-        Select->SourceDir = Data.Path();
-        FGraph = std::make_unique<TGraphForm>(nullptr);
+        Settings.SourceDir = Data.Path();
+        FGraph = std::make_unique<TGraphForm>(nullptr, Settings);
         GraphForm = FGraph.get();
-        FLegend = std::make_unique<TLegend>(nullptr);
+        FLegend = std::make_unique<TLegend>(nullptr, GraphForm->Pattern());
         Legend = FLegend.get();
     }
 
@@ -88,6 +90,8 @@ protected:
     }
 
     TempDir Data;
+    // The folders and the registry key the windows work with.
+    TViewerSettings Settings;
 
 private:
     TOwnRegistry FRegistry{Data};

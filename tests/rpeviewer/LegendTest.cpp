@@ -7,6 +7,7 @@
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/graphics/Picture.h"
 #include "platform/sysutils/CodePage.h"
+#include "rpeviewer/PageStyle.h"
 #include "tests/rpeviewer/GraphWindowFixture.h"
 
 #include <QCoreApplication>

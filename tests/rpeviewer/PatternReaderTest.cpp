@@ -33,15 +33,15 @@ protected:
     std::vector<int> Counts() const {
         std::vector<int> counts;
         for (int cut = 0; cut < CutCount; ++cut) {
-            counts.push_back(GraphForm->Cuts(cut).Count());
+            counts.push_back(GraphForm->Pattern().Cuts[cut].Count());
         }
         return counts;
     }
 
     std::vector<std::string> Labels() const {
         std::vector<std::string> labels;
-        for (int i = 0; i < GraphForm->CutLabels().Count(); ++i) {
-            labels.push_back(GraphForm->CutLabels()[i]);
+        for (int i = 0; i < GraphForm->Pattern().CutLabels.Count(); ++i) {
+            labels.push_back(GraphForm->Pattern().CutLabels[i]);
         }
         return labels;
     }
@@ -84,14 +84,14 @@ TEST_F(PatternReader, ReadsTheFourCutsWithTheirLabelsInFileOrder) {
 
     EXPECT_EQ(Counts(), (std::vector<int>{3, 2, 1, 2}));
     EXPECT_EQ(Labels(), (std::vector<std::string>{"H/H", "V/V KZB", "H/V", "V/H"}));
-    const TRList& vv = GraphForm->Cuts(1);
+    const TRList& vv = GraphForm->Pattern().Cuts[1];
     EXPECT_EQ(vv[0]->Angle, 10);
     EXPECT_EQ(vv[0]->Level, -20.5);
     EXPECT_EQ(vv[1]->Angle, -10); // file order, not angle order
     EXPECT_EQ(vv[1]->Level, -20.25);
-    EXPECT_EQ(GraphForm->Cuts(2)[0]->Angle, 55);
-    EXPECT_EQ(GraphForm->Cuts(2)[0]->Level, -30);
-    EXPECT_EQ(GraphForm->Cuts(3)[1]->Angle, 2);
+    EXPECT_EQ(GraphForm->Pattern().Cuts[2][0]->Angle, 55);
+    EXPECT_EQ(GraphForm->Pattern().Cuts[2][0]->Level, -30);
+    EXPECT_EQ(GraphForm->Pattern().Cuts[3][1]->Angle, 2);
     EXPECT_TRUE(GraphForm->Legand1->isEnabled());
     EXPECT_TRUE(MessageLog().empty());
 }
@@ -195,19 +195,19 @@ TEST_F(PatternReader, PointsAreReadWithAFullStopWhateverTheUsersSeparator) {
     FormatSettings.DecimalSeparator = ',';
     double angle = 0;
     double level = 0;
-    GraphForm->ParsePoint("-12.5,-40.25,ignored,text", angle, level);
+    ParsePoint("-12.5,-40.25,ignored,text", angle, level);
     EXPECT_EQ(angle, -12.5);
     EXPECT_EQ(level, -40.25);
     EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
 
-    EXPECT_THROW(GraphForm->ParsePoint("-12.5,-40.x,", angle, level), EConvertError);
+    EXPECT_THROW(ParsePoint("-12.5,-40.x,", angle, level), EConvertError);
     EXPECT_EQ(FormatSettings.DecimalSeparator, ',');
     FormatSettings.DecimalSeparator = '.';
 }
 
 TEST_F(PatternReader, AMissingFileIsReportedAndShowsAnEmptyGraph) {
     LoadFile(PatternLines({"POLARI:,V/V", "NUPOIN:,1", "1,-1,", "END:,"}), "LEFT");
-    ASSERT_EQ(GraphForm->FeedOrientation(), foLeft);
+    ASSERT_EQ(GraphForm->Pattern().FeedOrientation, foLeft);
 
     bool shown = false;
     Load(PatternRecord("NOFILE.zpt", ""), [&](TGraphForm&) { shown = true; });
@@ -216,10 +216,10 @@ TEST_F(PatternReader, AMissingFileIsReportedAndShowsAnEmptyGraph) {
     EXPECT_EQ(MessageLog()[0].Kind, mtCustom);
     EXPECT_TRUE(shown);
     EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(GraphForm->CutLabels().Count(), 0);
+    EXPECT_EQ(GraphForm->Pattern().CutLabels.Count(), 0);
     // The orientation of the previous pattern stays.
-    EXPECT_EQ(GraphForm->FeedOrientation(), foLeft);
-    EXPECT_EQ(GraphForm->IndexRec().FileName.Str(), "NOFILE.zpt");
+    EXPECT_EQ(GraphForm->Pattern().FeedOrientation, foLeft);
+    EXPECT_EQ(GraphForm->Pattern().IndexRec.FileName.Str(), "NOFILE.zpt");
 }
 
 TEST_F(PatternReader, AnEntryThatIsNoRegularFileIsNotFound) {
@@ -238,22 +238,22 @@ TEST_F(PatternReader, AnEntryThatIsNoRegularFileIsNotFound) {
 }
 
 TEST_F(PatternReader, ReadsFromTheDataFolderOfTheSelectionWindow) {
-    Select->ExeDir = "/opt/viewer/";
-    Select->SourceDir = "NSMAData";
-    EXPECT_EQ(GraphForm->PatternFolder(), "/opt/viewer/NSMAData");
-    Select->SourceDir = "nsmadata";
-    EXPECT_EQ(GraphForm->PatternFolder(), "nsmadata");
-    Select->SourceDir = "/data/patterns";
-    EXPECT_EQ(GraphForm->PatternFolder(), "/data/patterns");
+    Settings.ExeDir = "/opt/viewer/";
+    Settings.SourceDir = "NSMAData";
+    EXPECT_EQ(Settings.PatternFolder(), "/opt/viewer/NSMAData");
+    Settings.SourceDir = "nsmadata";
+    EXPECT_EQ(Settings.PatternFolder(), "nsmadata");
+    Settings.SourceDir = "/data/patterns";
+    EXPECT_EQ(Settings.PatternFolder(), "/data/patterns");
 }
 
 TEST_F(PatternReader, ReadsASamplePattern) {
-    Select->SourceDir = std::string(VARNOK_SOURCE_DIR) + "/sample/qlxrpe/NSMAdata";
+    Settings.SourceDir = std::string(VARNOK_SOURCE_DIR) + "/sample/qlxrpe/NSMAdata";
     Load(PatternRecord("KZB10-64.zpt", "RIGHT"));
     EXPECT_TRUE(MessageLog().empty());
     EXPECT_EQ(Labels(), (std::vector<std::string>{"H/H", "V/V KZB", "H/V", "V/H"}));
     EXPECT_EQ(Counts(), (std::vector<int>{77, 77, 39, 39}));
-    EXPECT_EQ(GraphForm->FeedOrientation(), foKzbRight);
+    EXPECT_EQ(GraphForm->Pattern().FeedOrientation, foKzbRight);
 }
 
 TEST(FeedOrientation, FollowsTheFeedAndTheKzbSeries) {

@@ -67,14 +67,12 @@ TIndexRecord PageRecord(const std::string& FileName, const std::string& Feed) {
     return rec;
 }
 
-TRecordedPage::TRecordedPage(TGraphForm& Form, int LogW, int LogH, int DevW, int DevH,
-                             int PenFactor) {
+TRecordedPage::TRecordedPage(int LogW, int LogH, int DevW, int DevH, int PenFactor) {
     Picture.SetSize(DevW, DevH);
-    TPrint* print = Form.PagePrint();
-    Form.SetPenWidth(PenFactor);
-    print->SetLogicalSize(LogW, LogH);
-    print->SetMapping(Picture.Canvas(), DevW, DevH);
-    print->SetCanvas(Picture.Canvas());
+    Options.PenWidth = PenFactor;
+    Print.SetLogicalSize(LogW, LogH);
+    Print.SetMapping(Picture.Canvas(), DevW, DevH);
+    Print.SetCanvas(Picture.Canvas());
     Picture.Canvas()->SetRecorder(&Recorder);
 }
 
@@ -91,15 +89,15 @@ PrintTest::PrintTest() {
     for (const std::string& folder : {ExeDir(), DataDir(), ToolsDir(), OutDir()}) {
         std::filesystem::create_directories(folder);
     }
-    FSelect = std::make_unique<TSelect>(nullptr);
+    FSelect = std::make_unique<TSelect>(nullptr, Settings);
     Select = FSelect.get();
-    Select->ExeDir = ExeDir();
-    Select->CommonFilesPath = ToolsDir();
-    Select->SourceDir = DataDir();
-    Select->JPGfiles = Dir.File("JPG");
-    Select->GIFfiles = Dir.File("GIF");
-    Select->PDFfiles = Dir.File("PDF");
-    FGraph = std::make_unique<TGraphForm>(nullptr);
+    Settings.ExeDir = ExeDir();
+    Settings.CommonFilesPath = ToolsDir();
+    Settings.SourceDir = DataDir();
+    Settings.JPGfiles = Dir.File("JPG");
+    Settings.GIFfiles = Dir.File("GIF");
+    Settings.PDFfiles = Dir.File("PDF");
+    FGraph = std::make_unique<TGraphForm>(nullptr, Settings);
     GraphForm = FGraph.get();
     FPrintOptions = std::make_unique<TPrintOptionsForm>(nullptr);
     PrintOptionsForm = FPrintOptions.get();

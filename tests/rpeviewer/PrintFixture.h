@@ -1,13 +1,16 @@
 #pragma once
-// The graph window ready to print and export: the selection window with folders of the test's
-// own (a program folder with a blank in its name, a data folder, a shared tools folder and the
-// three export folders) and a registry file of its own, the graph window and the three option
-// dialogs as the run's instances, and a pattern loaded as the selection window loads it. Pages
-// can be drawn on a recording picture; PDF files are read back with pdfinfo.
+// The graph window ready to print and export: settings with folders of the test's own (a program
+// folder with a blank in its name, a data folder, a shared tools folder and the three export
+// folders), the selection window with a registry file of its own, the graph window and the three
+// option dialogs as the run's instances, and a pattern loaded as the selection window loads it.
+// Pages can be drawn on a recording picture; PDF files are read back with pdfinfo.
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "rpeviewer/IndexRecord.h"
+#include "rpeviewer/PageStyle.h"
+#include "rpeviewer/PrntUtil.h"
+#include "rpeviewer/ViewerSettings.h"
 #include "tests/rpeviewer/OwnRegistry.h"
 #include "tests/support/PdfInfo.h"
 #include "tests/support/Responder.h"
@@ -41,16 +44,18 @@ std::vector<std::pair<double, double>> Ramp(int N);
 // The record of a pattern file, with the fields the pages print; Feed "RIGHT", "LEFT" or "".
 TIndexRecord PageRecord(const std::string& FileName, const std::string& Feed);
 
-// A picture of the given pixels with the graph window's page helper mapped onto it for a logical
-// page, and a recorder listening to its canvas.
+// A picture of the given pixels with a page helper mapped onto it for a logical page, the options
+// of a black-and-white page with the pen width factor, and a recorder listening to its canvas.
 struct TRecordedPage {
-    TRecordedPage(TGraphForm& Form, int LogW, int LogH, int DevW, int DevH, int PenFactor);
+    TRecordedPage(int LogW, int LogH, int DevW, int DevH, int PenFactor);
     // The extent of a recorded text in its own font, and its right edge.
     TSize Extent(const TCanvasRecord& Text);
     int RightEdge(const TCanvasRecord& Text) { return Text.Points[0].X + Extent(Text).cx; }
     int CentreX(const TCanvasRecord& Text) { return (Text.Points[0].X + RightEdge(Text)) / 2; }
     TBitmap Picture;
     TCanvasRecorder Recorder;
+    TPrint Print;
+    TPageOptions Options;
 };
 
 class PrintTest : public ::testing::Test {
@@ -77,6 +82,8 @@ protected:
 
     TempDir Dir;
     TTestResponder Responder;
+    // The folders and the registry key the windows work with.
+    TViewerSettings Settings;
 
 private:
     TOwnRegistry FRegistry{Dir};

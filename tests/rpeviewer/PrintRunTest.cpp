@@ -13,6 +13,7 @@
 #include "rpeviewer/ExportOptionsForm.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/MainUnit.h"
+#include "rpeviewer/PdfExport.h"
 #include "rpeviewer/PrintOptionsForm.h"
 #include "tests/rpeviewer/PrintFixture.h"
 #include "tests/support/RecordArgs.h"
@@ -565,9 +566,10 @@ TEST_F(PdfExportTest, ConverterGetsItsArgumentsAndAMissingOutputIsReported) {
 
 TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
-    Graph().WriteHtmlPage(680, 520, false);
-    Graph().WriteHtmlPage(700, 800, true);
-    const std::string exe = Graph().PdfFolder().Path();
+    TPdfExport pdf(Settings, "5123");
+    pdf.WriteHtmlPage(680, 520, false);
+    pdf.WriteHtmlPage(700, 800, true);
+    const std::string exe = pdf.PdfFolder().Path();
     EXPECT_TRUE(IsConverterOutput(exe, "")) << exe;
     auto page = [](const std::string& Image, const char* Size) {
         return std::string("<html>\r\n<head>\r\n  <title>Untitled</title>\r\n</head>\r\n\r\n\r\n"
@@ -582,8 +584,8 @@ TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
 
 TEST_F(PdfExportTest, HtmlPageThatCannotBeCreatedIsReported) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
-    Select->ExeDir = Dir.File("no such folder/");
-    Graph().WriteHtmlPage(680, 520, false);
+    Settings.ExeDir = Dir.File("no such folder/");
+    TPdfExport(Settings, "5123").WriteHtmlPage(680, 520, false);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
     EXPECT_EQ(MessageLog()[0].Text, "Unable to create HTML file for PDF");

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(RebuildIndex, TheSampleDataFolderGivesTheSampleIndexFilesByteForByte) {
-    Select->SourceDir = SourceFile("sample/qlxrpe/NSMAdata");
+    Settings.SourceDir = SourceFile("sample/qlxrpe/NSMAdata");
     RefreshForm->RebuildIndex();
 
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
@@ -196,7 +196,7 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
         SCOPED_TRACE(c.Name);
         ClearMessageLog();
         Dir.Write("exe/FileIndx.dat", std::string(380, 'x'));
-        Select->SourceDir = c.Folder;
+        Settings.SourceDir = c.Folder;
         RefreshForm->RebuildIndex();
         EXPECT_EQ(Messages(), std::vector<std::string>{SNoDataFiles});
         EXPECT_EQ(IndexBytes(), "");
@@ -220,7 +220,7 @@ TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
 
     // An index that cannot be written is reported as it is, not as an empty folder.
     ClearMessageLog();
-    Select->ExeDir = Dir.File("missing/");
+    Settings.ExeDir = Dir.File("missing/");
     RefreshForm->RebuildIndex();
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat.")});

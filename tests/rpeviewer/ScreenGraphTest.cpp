@@ -7,6 +7,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasRecorder.h"
 #include "platform/graphics/Picture.h"
+#include "rpeviewer/PageStyle.h"
 #include "tests/rpeviewer/GraphWindowFixture.h"
 
 #include <QImage>

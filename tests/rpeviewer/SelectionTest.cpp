@@ -47,7 +47,7 @@ protected:
         MakeWindows();
         Responder.OnModalForm = [this](TForm& Form) {
             if (&Form == GraphForm) {
-                Opened.push_back(GraphForm->IndexRec().FileName);
+                Opened.push_back(GraphForm->Pattern().IndexRec.FileName);
                 GraphForm->Select1Click();
                 return mrNone;
             }
@@ -246,7 +246,7 @@ TEST_F(Selection, AModelThatLeftTheIndexIsReported) {
 }
 
 TEST_F(Selection, AnIndexThatCannotBeMadeAsksForAnotherLocationAndListsNothing) {
-    Select->ExeDir = Dir.File("missing/");
+    Settings.ExeDir = Dir.File("missing/");
     Select->LoadIndex();
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat."),
@@ -312,7 +312,7 @@ TEST_F(Selection, LocationRebuildsFromTheChosenFolderAndAlsoAfterCancel) {
         Select->Location1Click();
         EXPECT_EQ(ModalCaptions,
                   (std::vector<std::string>{"Select Location", "File Index Display"}));
-        EXPECT_EQ(Select->SourceDir, confirm ? other : DataDir());
+        EXPECT_EQ(Settings.SourceDir, confirm ? other : DataDir());
         EXPECT_EQ(Items(List("ListBox3")).size(), confirm ? 1u : 5u);
     }
     EXPECT_EQ(GetCurrentDir(), other) << "the folder list makes the folder it opens current";

@@ -64,14 +64,14 @@ TEST_F(Settings, AFirstStartRegistersTheAssociationAndTheFirstCloseWritesAllTwel
 
     const std::string program = ParamStr0();
     const std::string folder = ProgramFolder();
-    EXPECT_EQ(Select->ExeDir, folder);
-    EXPECT_EQ(Select->SourceDir, folder + "NSMAdata");
-    EXPECT_EQ(Select->JPGfiles, folder + "JPG");
-    EXPECT_EQ(Select->GIFfiles, folder + "GIF");
-    EXPECT_EQ(Select->PDFfiles, folder + "PDF");
-    EXPECT_EQ(Select->CommonFilesPath, folder + "/");
+    EXPECT_EQ(ViewerTest::Settings.ExeDir, folder);
+    EXPECT_EQ(ViewerTest::Settings.SourceDir, folder + "NSMAdata");
+    EXPECT_EQ(ViewerTest::Settings.JPGfiles, folder + "JPG");
+    EXPECT_EQ(ViewerTest::Settings.GIFfiles, folder + "GIF");
+    EXPECT_EQ(ViewerTest::Settings.PDFfiles, folder + "PDF");
+    EXPECT_EQ(ViewerTest::Settings.CommonFilesPath, folder + "/");
     EXPECT_TRUE(Select->Associated);
-    ASSERT_NE(Select->RegIni, nullptr);
+    ASSERT_NE(ViewerTest::Settings.RegIni, nullptr);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     const TRegistryData registry = RegistryStore::Read();
@@ -131,9 +131,9 @@ TEST_F(Settings, StoredFoldersAreTakenAsTheyStandEvenWhenEmpty) {
     StoreString(SViewerSection, "SourceDir", "");
     StoreString(SViewerSection, "JPGfiles", "/exports/jpg");
     MakeWindows(false);
-    EXPECT_EQ(Select->SourceDir, "");
-    EXPECT_EQ(Select->JPGfiles, "/exports/jpg");
-    EXPECT_EQ(Select->GIFfiles, ProgramFolder() + "GIF");
+    EXPECT_EQ(ViewerTest::Settings.SourceDir, "");
+    EXPECT_EQ(ViewerTest::Settings.JPGfiles, "/exports/jpg");
+    EXPECT_EQ(ViewerTest::Settings.GIFfiles, ProgramFolder() + "GIF");
 }
 
 TEST_F(Settings, TheSharedFolderComesFromCommonFilesWithASlashAppended) {
@@ -163,7 +163,7 @@ TEST_F(Settings, TheSharedFolderComesFromCommonFilesWithASlashAppended) {
             StoreString("HKEY_CURRENT_USER\\Software\\Varnok\\Common Files", "Path", c.Path);
         }
         MakeWindows(false);
-        EXPECT_EQ(Select->CommonFilesPath, c.Expected);
+        EXPECT_EQ(ViewerTest::Settings.CommonFilesPath, c.Expected);
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(Settings, AValueOfTheWrongTypeIsReportedAndTheWindowStillWorks) {
     ASSERT_NE(Select, nullptr);
     EXPECT_FALSE(Select->Associated);
     EXPECT_FALSE(AssociationWritten()) << "the rest of the start-up is skipped";
-    EXPECT_EQ(Select->SourceDir, ProgramFolder() + "NSMAdata");
+    EXPECT_EQ(ViewerTest::Settings.SourceDir, ProgramFolder() + "NSMAdata");
     ASSERT_NE(Select->ModelList, nullptr);
     ASSERT_NE(Select->RangeList, nullptr);
     ASSERT_NE(Select->TypeList, nullptr);

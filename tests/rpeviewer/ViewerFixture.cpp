@@ -94,19 +94,19 @@ ViewerTest::~ViewerTest() {
 void ViewerTest::MakeWindows(bool OwnFolders) {
     FApp.reset();
     FApp = std::make_unique<TApplication>();
-    FApp->CreateForm(Select);
-    FApp->CreateForm(RefreshForm);
-    FApp->CreateForm(IndexFileForm);
-    FApp->CreateForm(GraphForm);
-    FApp->CreateForm(Legend);
+    FApp->CreateForm(Select, Settings);
+    FApp->CreateForm(RefreshForm, Settings);
+    FApp->CreateForm(IndexFileForm, Settings);
+    FApp->CreateForm(GraphForm, Settings);
+    FApp->CreateForm(Legend, GraphForm->Pattern());
     FApp->CreateForm(ChooseDlg);
     FApp->CreateForm(DirectorySelect);
     FApp->CreateForm(PrintOptionsForm);
     FApp->CreateForm(ExportOptionsForm);
     FApp->CreateForm(ExportDataForm);
     if (OwnFolders) {
-        Select->ExeDir = ExeDir();
-        Select->SourceDir = DataDir();
+        Settings.ExeDir = ExeDir();
+        Settings.SourceDir = DataDir();
     }
 }
 

@@ -5,6 +5,7 @@
 // Pattern files for the data folder are written from header lines.
 
 #include "platform/forms/Application.h"
+#include "rpeviewer/ViewerSettings.h"
 #include "tests/rpeviewer/OwnRegistry.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
@@ -36,8 +37,8 @@ protected:
     ViewerTest();
     ~ViewerTest() override;
 
-    // Makes the viewer's windows in the program's order as the run's instances. With
-    // OwnFolders the selection window's program and data folders are then the test's own.
+    // Makes the viewer's windows in the program's order as the run's instances, over Settings.
+    // With OwnFolders the program and data folders are then the test's own.
     void MakeWindows(bool OwnFolders = true);
 
     // Writes a pattern file into the data folder.
@@ -58,6 +59,8 @@ protected:
 
     TempDir Dir;
     TTestResponder Responder;
+    // The folders and the registry key the windows work with.
+    TViewerSettings Settings;
 
 private:
     TOwnRegistry FRegistry{Dir};

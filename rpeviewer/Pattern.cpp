@@ -1,28 +1,12 @@
-// The graph window's pattern reader: the NSMA pattern file of the record shown, its POLARI and
-// NUPOIN blocks read into the four cuts and their labels, and the feed orientation.
+#include "rpeviewer/Pattern.h"
 
-#include "platform/forms/Dialogs.h"
-#include "platform/forms/Image.h"
-#include "platform/graphics/Picture.h"
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Conversions.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "platform/sysutils/TextFile.h"
-#include "rpeviewer/GraphUnit.h"
-#include "rpeviewer/LegendU.h"
-#include "rpeviewer/MainUnit.h"
-
-#include <QAction>
-#include <QSlider>
 
 namespace {
-
-constexpr const char* SPatternFileNotFound = "File was not found";
-// The data folder setting that stands for the program folder's own data folder.
-constexpr const char* SDefaultDataFolder = "NSMAData";
-// Where the track bar stands after every load: the window centred on 0 degrees.
-constexpr int kTrackBarStart = 155;
 
 // The cut that a POLARI value selects; any other value keeps the current cut.
 int CutOfPolarization(const std::string& Value, int Current) {
@@ -45,6 +29,21 @@ int PointCount(const std::string& Value) {
 
 } // namespace
 
+std::string FeedPictureName(TFeedOrientation Orientation) {
+    switch (Orientation) {
+    case foRight:
+        return "RIGHTFEED";
+    case foLeft:
+        return "LEFTFEED";
+    case foKzbRight:
+        return "KZB-RIGHT";
+    case foKzbLeft:
+        return "KZB-LEFT";
+    default:
+        return {};
+    }
+}
+
 TFeedOrientation FeedOrientationOf(const std::string& Feed, const std::string& VVLabel) {
     TFeedOrientation orientation = foNone;
     if (Feed == "RIGHT") {
@@ -62,56 +61,30 @@ TFeedOrientation FeedOrientationOf(const std::string& Feed, const std::string& V
     return orientation;
 }
 
-std::string TGraphForm::PatternFolder() const {
-    if (Select == nullptr) {
-        return {};
-    }
-    if (Select->SourceDir == SDefaultDataFolder) {
-        return Select->ExeDir + SDefaultDataFolder;
-    }
-    return Select->SourceDir;
-}
-
-void TGraphForm::LoadPattern() {
-    // The previous pattern goes: screen picture, cuts, labels, track bar, legend.
-    Image2->Picture()->SetGraphic(nullptr);
-    for (TRList& cut : FCuts) {
+void TPattern::Clear() {
+    for (TRList& cut : Cuts) {
         cut.Clear();
     }
-    FCutLabels.Clear();
-    TrackBar1->setValue(kTrackBarStart);
-    if (Legend != nullptr && Legend->Visible()) {
-        Legend->Close();
-    }
-
-    const std::string fileName = PatternFolder() + "/" + FIndexRec.FileName.Str();
-    try {
-        FPatternFile = std::make_unique<TTextFileReader>(fileName);
-    } catch (const EInOutError&) {
-        ShowMessage(SPatternFileNotFound);
-    }
-    if (FPatternFile) {
-        // The file is closed when reading ends, also when it fails.
-        struct TCloser {
-            std::unique_ptr<TTextFileReader>& File;
-            ~TCloser() { File.reset(); }
-        } closer{FPatternFile};
-        const std::string firstLine = FPatternFile->ReadLn();
-        ParsePatternFile(firstLine);
-    }
-
-    DrawScreenGraph();
-    for (int cut = 0; cut < CutCount; ++cut) {
-        DrawScreenCurve(cut);
-    }
-    ShowGraphWindow();
-    Legand1->setEnabled(true);
+    CutLabels.Clear();
 }
 
-void TGraphForm::ParsePatternFile(const std::string& FirstLine) {
-    FCutLabels.Clear();
+TTextFileLines::TTextFileLines(const std::string& FileName)
+    : FFile(std::make_unique<TTextFileReader>(FileName)) {}
+
+TTextFileLines::~TTextFileLines() = default;
+
+std::string TTextFileLines::ReadLn() {
+    return FFile->ReadLn();
+}
+
+bool TTextFileLines::Eof() {
+    return FFile->Eof();
+}
+
+void ParsePatternFile(TPattern& Pattern, TLineSource& Lines, const std::string& FirstLine) {
+    Pattern.CutLabels.Clear();
     for (int cut = 0; cut < CutCount; ++cut) {
-        FCutLabels.Add("");
+        Pattern.CutLabels.Add("");
     }
     int cut = 0;
     std::string line = FirstLine;
@@ -120,26 +93,26 @@ void TGraphForm::ParsePatternFile(const std::string& FirstLine) {
         SplitHeaderLine(line, value);
         if (line == "POLARI") {
             cut = CutOfPolarization(value, cut);
-            FCutLabels.SetStrings(cut, value);
+            Pattern.CutLabels.SetStrings(cut, value);
         } else if (line == "NUPOIN") {
             // The point lines follow at once; the end-of-file test below does not apply to them.
             const int count = PointCount(value);
             for (int i = 0; i < count; ++i) {
                 double angle = 0;
                 double level = 0;
-                ParsePoint(FPatternFile->ReadLn(), angle, level);
-                FCuts[static_cast<std::size_t>(cut)].Emplace(angle, level);
+                ParsePoint(Lines.ReadLn(), angle, level);
+                Pattern.Cuts[static_cast<std::size_t>(cut)].Emplace(angle, level);
             }
         }
-        line = FPatternFile->ReadLn();
-        if (FPatternFile->Eof()) {
+        line = Lines.ReadLn();
+        if (Lines.Eof()) {
             break; // the file's last line is not processed
         }
     }
-    FFeedOrientation = FeedOrientationOf(FIndexRec.Feed.Str(), FCutLabels[1]);
+    Pattern.FeedOrientation = FeedOrientationOf(Pattern.IndexRec.Feed.Str(), Pattern.CutLabels[1]);
 }
 
-void TGraphForm::ParsePoint(const std::string& Line, double& Angle, double& Level) {
+void ParsePoint(const std::string& Line, double& Angle, double& Level) {
     // Pattern files write their numbers with "."; the user's separator comes back afterwards.
     TDecimalSeparatorScope dot('.');
     // The text before a comma; empty when there is none.
@@ -152,4 +125,18 @@ void TGraphForm::ParsePoint(const std::string& Line, double& Angle, double& Leve
     const std::string levelText = field(first == std::string::npos ? Line : Line.substr(first + 1));
     Angle = StrToFloat(angleText);
     Level = StrToFloat(levelText);
+}
+
+bool ReadPatternFile(TPattern& Pattern, const std::string& FileName) {
+    Pattern.Clear();
+    std::unique_ptr<TTextFileLines> lines;
+    try {
+        lines = std::make_unique<TTextFileLines>(FileName);
+    } catch (const EInOutError&) {
+        return false;
+    }
+    // The file is closed when reading ends, also when it fails.
+    const std::string firstLine = lines->ReadLn();
+    ParsePatternFile(Pattern, *lines, firstLine);
+    return true;
 }
