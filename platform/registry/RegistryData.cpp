@@ -41,21 +41,28 @@ std::string Join(const std::vector<std::string>& parts, size_t count) {
     return path;
 }
 
-// Orders keys as a tree: component by component, without regard to case first.
-bool PathLess(const std::string& a, const std::string& b) {
-    const std::vector<std::string> x = Components(a);
-    const std::vector<std::string> y = Components(b);
-    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        const int byText = CompareText(x[i], y[i]);
-        if (byText != 0) {
-            return byText < 0;
-        }
-        const int exact = CompareStr(x[i], y[i]);
-        if (exact != 0) {
-            return exact < 0;
+// Orders keys as a tree, names compared without regard to case: folded paths are upper-cased,
+// and a backslash ranks below every other character, so that a key comes before the keys below
+// it and the names of one level compare whole.
+bool TreeLess(const std::string& a, const std::string& b) {
+    const auto rank = [](char c) { return c == '\\' ? 0 : static_cast<unsigned char>(c) + 1; };
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return rank(a[i]) < rank(b[i]);
         }
     }
-    return x.size() < y.size();
+    return a.size() < b.size();
+}
+
+// The root key's name as the store writes it, or "" for a name that is none.
+std::string RootSpelling(const std::string& name) {
+    for (const char* root : kRoots) {
+        if (SameRegName(name, root)) {
+            return root;
+        }
+    }
+    return std::string();
 }
 
 std::string Escaped(const std::string& text) {
@@ -322,12 +329,8 @@ bool IsRootKeyName(const std::string& Name) {
 }
 
 TRegValue* TRegKey::FindValue(const std::string& Name) {
-    for (TRegValue& value : Values) {
-        if (SameRegName(value.Name, Name)) {
-            return &value;
-        }
-    }
-    return nullptr;
+    const auto found = FIndex.find(UpperCase(Name));
+    return found == FIndex.end() ? nullptr : &Values[found->second];
 }
 
 const TRegValue* TRegKey::FindValue(const std::string& Name) const {
@@ -335,64 +338,90 @@ const TRegValue* TRegKey::FindValue(const std::string& Name) const {
 }
 
 void TRegKey::SetValue(const std::string& Name, std::uint32_t Type, const std::string& Data) {
-    TRegValue* value = FindValue(Name);
-    if (value == nullptr) {
+    const auto [found, added] = FIndex.try_emplace(UpperCase(Name), Values.size());
+    if (added) {
         Values.push_back(TRegValue{Name, Type, Data});
-    } else {
-        value->Type = Type;
-        value->Data = Data;
+        return;
     }
+    TRegValue& value = Values[found->second];
+    value.Type = Type;
+    value.Data = Data;
 }
 
 bool TRegKey::DeleteValue(const std::string& Name) {
-    const auto it = std::find_if(Values.begin(), Values.end(), [&](const TRegValue& value) {
-        return SameRegName(value.Name, Name);
-    });
-    if (it == Values.end()) {
+    const auto found = FIndex.find(UpperCase(Name));
+    if (found == FIndex.end()) {
         return false;
     }
-    Values.erase(it);
+    const size_t position = found->second;
+    FIndex.erase(found);
+    Values.erase(Values.begin() + static_cast<std::ptrdiff_t>(position));
+    for (auto& entry : FIndex) {
+        if (entry.second > position) {
+            --entry.second;
+        }
+    }
     return true;
 }
 
 TRegKey* TRegistryData::FindKey(const std::string& Path) {
-    for (TRegKey& key : FKeys) {
-        if (SameRegName(key.Path, Path)) {
-            return &key;
-        }
-    }
-    return nullptr;
+    const auto found = FIndex.find(UpperCase(Path));
+    return found == FIndex.end() ? nullptr : &FKeys[found->second];
 }
 
 const TRegKey* TRegistryData::FindKey(const std::string& Path) const {
     return const_cast<TRegistryData*>(this)->FindKey(Path);
 }
 
+// Each level below the root is looked up in turn; a level that does not exist yet is made below
+// the one above it, with that key's spelling and its own name as given.
 TRegKey& TRegistryData::CreateKey(const std::string& Path) {
     const std::vector<std::string> parts = Components(Path);
+    const std::string root = parts.empty() ? std::string() : RootSpelling(parts[0]);
+    if (root.empty()) {
+        throw ERegistryException(Format(SRegCreateFailed, Path.c_str()));
+    }
+    // The root key always exists; it is a key of its own only when it is named alone.
+    if (parts.size() == 1) {
+        return KeyOf(root);
+    }
+    std::string spelled = root;
     TRegKey* key = nullptr;
-    // The root key always exists; it is written only when it holds values.
-    for (size_t count = parts.size() == 1 ? 1 : 2; count <= parts.size(); ++count) {
-        const std::string path = Join(parts, count);
-        key = FindKey(path);
-        if (key == nullptr) {
-            FKeys.push_back(TRegKey{path, {}});
-            key = &FKeys.back();
-        }
+    for (size_t level = 1; level < parts.size(); ++level) {
+        key = &KeyOf(spelled + "\\" + parts[level]);
+        spelled = key->Path;
     }
     return *key;
 }
 
+TRegKey& TRegistryData::KeyOf(const std::string& Path) {
+    const auto [found, added] = FIndex.try_emplace(UpperCase(Path), FKeys.size());
+    if (added) {
+        FKeys.emplace_back(Path);
+    }
+    return FKeys[found->second];
+}
+
 bool TRegistryData::DeleteKey(const std::string& Path) {
-    if (FindKey(Path) == nullptr) {
+    const TRegKey* key = FindKey(Path);
+    if (key == nullptr) {
         return false;
     }
+    const std::string path = key->Path;
     FKeys.erase(std::remove_if(FKeys.begin(), FKeys.end(),
-                               [&](const TRegKey& key) {
-                                   return SameRegName(key.Path, Path) || IsUnder(key.Path, Path);
+                               [&](const TRegKey& k) {
+                                   return SameRegName(k.Path, path) || IsUnder(k.Path, path);
                                }),
                 FKeys.end());
+    Reindex();
     return true;
+}
+
+void TRegistryData::Reindex() {
+    FIndex.clear();
+    for (size_t i = 0; i < FKeys.size(); ++i) {
+        FIndex.emplace(UpperCase(FKeys[i].Path), i);
+    }
 }
 
 std::vector<std::string> TRegistryData::SubKeyNames(const std::string& Path) const {
@@ -417,14 +446,15 @@ TRegistryData TRegistryData::Parse(const std::string& Text, const std::string& F
 }
 
 std::string TRegistryData::Serialize() const {
-    std::vector<const TRegKey*> keys;
+    std::vector<std::pair<std::string, const TRegKey*>> keys;
+    keys.reserve(FKeys.size());
     for (const TRegKey& key : FKeys) {
-        keys.push_back(&key);
+        keys.emplace_back(UpperCase(key.Path), &key);
     }
     std::sort(keys.begin(), keys.end(),
-              [](const TRegKey* a, const TRegKey* b) { return PathLess(a->Path, b->Path); });
+              [](const auto& a, const auto& b) { return TreeLess(a.first, b.first); });
     std::string text = "REGEDIT4\n";
-    for (const TRegKey* key : keys) {
+    for (const auto& [folded, key] : keys) {
         text += "\n[" + key->Path + "]\n";
         for (const TRegValue& value : key->Values) {
             text += FormatValue(value) + "\n";
