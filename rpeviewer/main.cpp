@@ -4,6 +4,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/QtArguments.h"
 #include "platform/graphics/Resources.h"
 #include "rpeviewer/ChooseDlg.h"
 #include "rpeviewer/DirectorySelect.h"
@@ -21,7 +22,8 @@
 #include <QString>
 
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
+    TQtArguments arguments(argc, argv);
+    QApplication qt(arguments.Count(), arguments.Values());
     TApplication application;
     Application->Initialize();
     QApplication::setWindowIcon(QIcon(QString::fromStdString(FindResource("MAINICON"))));
