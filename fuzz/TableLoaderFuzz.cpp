@@ -6,6 +6,7 @@
 //   taken from the file's last data line, so such a line exists.
 // The records must be those the file rules give, and a lookup must find its line.
 
+#include "catalogue/FilterText.h"
 #include "fuzz/FuzzSupport.h"
 #include "texttable/uFilterDataSet.h"
 
@@ -54,18 +55,6 @@ std::vector<std::string_view> DataLines(const std::vector<std::string_view>& Lin
         }
     }
     return data;
-}
-
-// The filter language's quoting: the text in single quotes, each quote doubled.
-std::string Quoted(std::string_view Text) {
-    std::string quoted = "'";
-    for (const char c : Text) {
-        quoted += c;
-        if (c == '\'') {
-            quoted += '\'';
-        }
-    }
-    return quoted + "'";
 }
 
 // A field name the filter language reads as one: an identifier, and not the word Not.
@@ -120,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
         const std::string_view key = FirstColumn(data.back(), opening.Delimiter);
         TOpening lookup = opening;
-        lookup.Filter = names[0] + " = " + Quoted(key);
+        lookup.Filter = names[0] + " = " + QuotedStr(std::string(key));
         if (!Open(table, file, lookup)) {
             continue; // a filter too long to read
         }
