@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -122,8 +123,38 @@ std::string FormatValue(const TRegValue& value) {
     return line + HexBytes(data, line.size());
 }
 
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+// The text without the characters of code 0 to 32 at its ends.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// True when the text begins with Prefix (written in lower case), the letters A to Z of the text
+// taken as their lower case.
+bool StartsWithLower(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+        if (c != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reads a hexadecimal number of 1 to MaxDigits digits making up the whole text.
-bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
+bool ParseHex(std::string_view text, size_t maxDigits, std::uint32_t& value) {
     if (text.empty() || text.size() > maxDigits) {
         return false;
     }
@@ -140,7 +171,7 @@ bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
 
 // Reads the text in double quotes that starts at text[pos] (the quote), with \\ and \" standing
 // for one character; pos ends after the closing quote. False when it does not close.
-bool ParseQuoted(const std::string& text, size_t& pos, std::string& result) {
+bool ParseQuoted(std::string_view text, size_t& pos, std::string& result) {
     result.clear();
     for (++pos; pos < text.size(); ++pos) {
         const char c = text[pos];
@@ -156,58 +187,55 @@ bool ParseQuoted(const std::string& text, size_t& pos, std::string& result) {
     return false;
 }
 
+// Reads the text form line by line; the lines are views of the text, which outlives the parser.
 class TParser {
 public:
-    TParser(const std::string& text, const std::string& fileName)
+    TParser(std::string_view text, const std::string& fileName)
         : FFileName(fileName) {
-        size_t start = 0;
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-            start = 3;
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+            text.remove_prefix(3);
         }
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos) {
-                end = text.size();
-            }
-            std::string line = text.substr(start, end - start);
+        while (!text.empty()) {
+            const size_t end = std::min(text.find('\n'), text.size());
+            std::string_view line = text.substr(0, end);
             if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
+                line.remove_suffix(1);
             }
             FLines.push_back(line);
-            start = end + 1;
+            text.remove_prefix(std::min(end + 1, text.size()));
         }
     }
 
     TRegistryData Run() {
         TRegistryData data;
         size_t i = 0;
-        while (i < FLines.size() && Trim(FLines[i]).empty()) {
+        while (i < FLines.size() && Trimmed(FLines[i]).empty()) {
             ++i;
         }
         if (i == FLines.size()) {
             return data;
         }
-        if (Trim(FLines[i]) != "REGEDIT4") {
+        if (Trimmed(FLines[i]) != "REGEDIT4") {
             Fail(i, "the file does not begin with REGEDIT4");
         }
-        std::string key;
+        // The key the values belong to; no key is made while its values are read, so it stays.
+        TRegKey* key = nullptr;
         for (++i; i < FLines.size(); ++i) {
-            const std::string line = Trim(FLines[i]);
+            const std::string_view line = Trimmed(FLines[i]);
             if (line.empty() || line[0] == ';') {
                 continue;
             }
             if (line[0] == '[') {
-                key = KeyLine(i, line);
-                data.CreateKey(key);
+                key = &data.CreateKey(KeyLine(i, line));
                 continue;
             }
             if (line[0] != '@' && line[0] != '"') {
                 Fail(i, "the line is neither a key nor a value");
             }
-            if (key.empty()) {
+            if (key == nullptr) {
                 Fail(i, "a value stands before the first key");
             }
-            ValueLine(i, line, *data.FindKey(key));
+            ValueLine(i, line, *key);
         }
         return data;
     }
@@ -218,11 +246,11 @@ private:
             Format(SRegFileBadLine, FFileName.c_str(), static_cast<int>(index + 1), reason));
     }
 
-    std::string KeyLine(size_t index, const std::string& line) const {
+    std::string KeyLine(size_t index, std::string_view line) const {
         if (line.back() != ']' || line.size() < 3) {
             Fail(index, "a key line must be a key path in square brackets");
         }
-        const std::string path = line.substr(1, line.size() - 2);
+        const std::string path(line.substr(1, line.size() - 2));
         if (path[0] == '-') {
             Fail(index, "keys cannot be deleted here");
         }
@@ -234,7 +262,7 @@ private:
     }
 
     // A value line; hexadecimal data may go on over lines that end in a backslash.
-    void ValueLine(size_t& index, const std::string& line, TRegKey& key) const {
+    void ValueLine(size_t& index, std::string_view line, TRegKey& key) const {
         std::string name;
         size_t pos = 0;
         if (line[0] == '@') {
@@ -248,20 +276,19 @@ private:
         if (pos >= line.size() || line[pos] != '=') {
             Fail(index, "the value name is not followed by =");
         }
-        const std::string rest = Trim(line.substr(pos + 1));
+        const std::string_view rest = Trimmed(line.substr(pos + 1));
         if (!rest.empty() && rest[0] == '"') {
             std::string text;
             size_t end = 0;
-            if (!ParseQuoted(rest, end, text) || !Trim(rest.substr(end)).empty()) {
+            if (!ParseQuoted(rest, end, text) || !Trimmed(rest.substr(end)).empty()) {
                 Fail(index, "the string value is not one text in double quotes");
             }
             key.SetValue(name, REG_SZ, text + '\0');
             return;
         }
-        const std::string lower = LowerCase(rest);
-        if (lower.compare(0, 6, "dword:") == 0) {
+        if (StartsWithLower(rest, "dword:")) {
             std::uint32_t number = 0;
-            if (!ParseHex(Trim(rest.substr(6)), 8, number)) {
+            if (!ParseHex(Trimmed(rest.substr(6)), 8, number)) {
                 Fail(index, "a dword value needs 1 to 8 hexadecimal digits");
             }
             std::string bytes;
@@ -273,34 +300,39 @@ private:
         }
         std::uint32_t type = REG_BINARY;
         size_t colon = 0;
-        if (lower.compare(0, 4, "hex:") == 0) {
+        if (StartsWithLower(rest, "hex:")) {
             colon = 3;
-        } else if (lower.compare(0, 4, "hex(") == 0) {
-            const size_t close = lower.find("):");
-            if (close == std::string::npos || !ParseHex(lower.substr(4, close - 4), 8, type)) {
+        } else if (StartsWithLower(rest, "hex(")) {
+            const size_t close = rest.find("):");
+            if (close == std::string_view::npos || !ParseHex(rest.substr(4, close - 4), 8, type)) {
                 Fail(index, "the value type in hex(...) is not a hexadecimal number");
             }
             colon = close + 1;
         } else {
             Fail(index, "the value is neither a string, a dword nor hexadecimal bytes");
         }
-        std::string list = rest.substr(colon + 1);
-        while (!Trim(list).empty() && Trim(list).back() == '\\') {
-            list = TrimRight(list);
-            list.pop_back();
+        // A backslash after the last byte of a line (blanks may follow it) joins the next line on.
+        std::string list(rest.substr(colon + 1));
+        for (;;) {
+            size_t last = list.size();
+            while (last > 0 && IsBlank(list[last - 1])) {
+                --last;
+            }
+            if (last == 0 || list[last - 1] != '\\') {
+                break;
+            }
+            list.erase(last - 1);
             if (index + 1 >= FLines.size()) {
                 Fail(index, "the hexadecimal bytes go on past the end of the file");
             }
             list += FLines[++index];
         }
         std::string bytes;
+        const std::string_view items = list;
         size_t start = 0;
-        while (start <= list.size()) {
-            size_t end = list.find(',', start);
-            if (end == std::string::npos) {
-                end = list.size();
-            }
-            const std::string item = Trim(list.substr(start, end - start));
+        while (start <= items.size()) {
+            const size_t end = std::min(items.find(',', start), items.size());
+            const std::string_view item = Trimmed(items.substr(start, end - start));
             std::uint32_t byte = 0;
             if (!item.empty()) {
                 if (!ParseHex(item, 2, byte)) {
@@ -314,7 +346,7 @@ private:
     }
 
     std::string FFileName;
-    std::vector<std::string> FLines;
+    std::vector<std::string_view> FLines;
 };
 
 } // namespace

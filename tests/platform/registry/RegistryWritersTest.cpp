@@ -81,8 +81,9 @@ TEST_F(RegistryWriters, TwoProgramsWritingAtOnceLoseNoValue) {
     int running = 2;
     bool ended[2] = {false, false};
     while (running > 0) {
-        EXPECT_NO_THROW(RegistryStore::Read());
+        EXPECT_NO_THROW(RegistryStore::Current());
         ++reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         for (int w = 0; w < 2; ++w) {
             int status = 0;
             if (!ended[w] && waitpid(writers[w], &status, WNOHANG) == writers[w]) {
