@@ -83,7 +83,7 @@ TEST_F(RegistryWriters, TwoProgramsWritingAtOnceLoseNoValue) {
     while (running > 0) {
         EXPECT_NO_THROW(RegistryStore::Current());
         ++reads;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         for (int w = 0; w < 2; ++w) {
             int status = 0;
             if (!ended[w] && waitpid(writers[w], &status, WNOHANG) == writers[w]) {
