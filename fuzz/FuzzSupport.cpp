@@ -19,10 +19,14 @@ namespace {
 // The process's temporary folder, removed when the process ends normally.
 class TScratchFolder {
 public:
+    // In memory where the machine offers it: the targets rewrite their files for every input.
     TScratchFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(base != nullptr && *base != 0 ? base : "/tmp") + "/varnok-fuzz-XXXXXX";
+        const char* given = std::getenv("TMPDIR");
+        std::string base = given != nullptr && *given != 0 ? given : "/tmp";
+        if ((given == nullptr || *given == 0) && std::filesystem::is_directory("/dev/shm")) {
+            base = "/dev/shm";
+        }
+        std::string pattern = base + "/varnok-fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a temporary folder");
         }

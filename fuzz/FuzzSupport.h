@@ -19,7 +19,7 @@ namespace FuzzSupport {
 void Check(bool Condition, const std::string& Message);
 
 // Writes Bytes as the whole file Name in the process's own temporary folder (made at the first
-// call, removed when the process ends) and returns the file's path.
+// call in $TMPDIR, else /dev/shm or /tmp; removed when the process ends) and returns its path.
 std::string WriteFile(const std::string& Name, std::string_view Bytes);
 
 // The lines of a table file: a line ends at CR LF, a lone CR or a lone LF; a break at the very end
