@@ -2,11 +2,13 @@
 
 #include "catalogue/PyloraMain.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/QtArguments.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    TQtApplication qt(argc, argv);
+    TQtArguments arguments(argc, argv);
+    TQtApplication qt(arguments.Count(), arguments.Values());
     TApplication application;
     return PyloraMain();
 }

@@ -118,13 +118,13 @@ void TSelect::ConnectControls() {
         // A choice by keyboard changes the selection; a click, also on the item already chosen,
         // counts when the button is released.
         QObject::connect(list, &QListWidget::itemSelectionChanged, Widget(),
-                         Guarded([this, handler] {
+                         Guarded([this, handler = handler] {
                              if (QGuiApplication::mouseButtons() == Qt::NoButton) {
                                  (this->*handler)();
                              }
                          }));
         QObject::connect(list, &QListWidget::itemClicked, Widget(),
-                         Guarded([this, handler] { (this->*handler)(); }));
+                         Guarded([this, handler = handler] { (this->*handler)(); }));
     }
 }
 

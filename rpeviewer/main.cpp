@@ -5,6 +5,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/QtArguments.h"
 #include "platform/graphics/Resources.h"
 #include "rpeviewer/ChooseDlg.h"
 #include "rpeviewer/DirectorySelect.h"
@@ -23,7 +24,8 @@
 #include <QString>
 
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
+    TQtArguments arguments(argc, argv);
+    TQtApplication qt(arguments.Count(), arguments.Values());
     // The folders and the registry key of the run; they outlive the windows.
     TViewerSettings settings;
     TApplication application;

@@ -67,6 +67,10 @@ std::vector<std::string> PromisedTexts(const TExpression& Expression) {
     }
 }
 
+// The parser goes one level deeper for each Not, as every Not takes the rest of the filter for
+// its operand; the bound keeps a filter of very many of them from exhausting the stack.
+constexpr int MaxNotDepth = 1000;
+
 } // namespace
 
 TExprFilter::TExprFilter(const TModList* FieldNames)
@@ -249,6 +253,14 @@ void TExprFilter::ParseAnd() {
 // Not takes everything on its right, And and Or included.
 void TExprFilter::ParseFactor() {
     if (SameText(FTokenText, "Not")) {
+        if (FNotDepth == MaxNotDepth) {
+            throw Exception("Too many Not operators in filter statement: at most " +
+                            std::to_string(MaxNotDepth) + " are allowed");
+        }
+        struct TLevel {
+            int& Depth;
+            ~TLevel() { --Depth; }
+        } level{++FNotDepth};
         NextToken();
         ParseOr();
         TOperator item;

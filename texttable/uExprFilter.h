@@ -114,6 +114,7 @@ private:
     std::vector<TFilterItem> FItems;
     std::vector<bool> FStack;
     TFilterTokenizer* FParser = nullptr; // exists only while the text is parsed
+    int FNotDepth = 0;                   // Not operands being parsed, one inside the other
     std::string FTokenText;
     int FTokenKind = 0;
     const TModList* FFieldNames;

@@ -139,6 +139,16 @@ void HandleException(const std::exception& E);
 // Runs Action guarded by the application (see TApplication::Guard).
 bool RunGuarded(const std::function<void()>& Action);
 
+// Runs Handler guarded, with the signal's arguments when it takes them, else with none.
+template <class F, class... A>
+void RunGuardedHandler(const F& Handler, [[maybe_unused]] A&&... Args) {
+    if constexpr (std::is_invocable_v<const F&, A...>) {
+        RunGuarded([&] { Handler(std::forward<A>(Args)...); });
+    } else {
+        RunGuarded([&] { Handler(); });
+    }
+}
+
 // Wraps an event handler for a Qt connection so that an exception it raises is shown by the
 // application instead of passing through Qt:
 //     QObject::connect(ui.btnQuery, &QPushButton::clicked, Widget(),
@@ -147,13 +157,7 @@ bool RunGuarded(const std::function<void()>& Action);
 template <class F>
 auto Guarded(F Handler) {
     return [Handler](auto&&... Args) {
-        RunGuarded([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(Args)...>) {
-                Handler(std::forward<decltype(Args)>(Args)...);
-            } else {
-                Handler();
-            }
-        });
+        RunGuardedHandler(Handler, std::forward<decltype(Args)>(Args)...);
     };
 }
 

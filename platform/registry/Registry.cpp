@@ -92,7 +92,8 @@ bool TRegistry::OpenKey(const std::string& Key, bool CanCreate) {
     }
     const bool relativeToOpenKey = FKeyOpen && (Key.empty() || Key[0] != '\\');
     const std::string base = relativeToOpenKey ? CurrentFullPath() : RootKeyName(FRootKey);
-    bool opened = full == RootKeyName(FRootKey) || RegistryStore::Read().FindKey(full) != nullptr;
+    bool opened =
+        full == RootKeyName(FRootKey) || RegistryStore::Current()->FindKey(full) != nullptr;
     if (!opened && CanCreate && full != base) {
         RegistryStore::Modify([&](TRegistryData& data) {
             if (data.FindKey(full) != nullptr) {
@@ -135,7 +136,7 @@ bool TRegistry::CreateKey(const std::string& Key) {
     std::string relative;
     bool made = false;
     if (Resolve(Key, full, relative)) {
-        made = full == RootKeyName(FRootKey) || RegistryStore::Read().FindKey(full) != nullptr;
+        made = full == RootKeyName(FRootKey) || RegistryStore::Current()->FindKey(full) != nullptr;
     }
     if (!made && Resolve(Key, full, relative)) {
         const bool relativeToOpenKey = FKeyOpen && (Key.empty() || Key[0] != '\\');
@@ -179,19 +180,19 @@ bool TRegistry::KeyExists(const std::string& Key) {
     if (!Resolve(Key, full, relative)) {
         return false;
     }
-    return full == RootKeyName(FRootKey) || RegistryStore::Read().FindKey(full) != nullptr;
+    return full == RootKeyName(FRootKey) || RegistryStore::Current()->FindKey(full) != nullptr;
 }
 
 bool TRegistry::ValueExists(const std::string& Name) {
-    return FKeyOpen && FindValue(RegistryStore::Read(), CurrentFullPath(), Name) != nullptr;
+    return FKeyOpen && FindValue(*RegistryStore::Current(), CurrentFullPath(), Name) != nullptr;
 }
 
 TRegDataType TRegistry::GetDataType(const std::string& ValueName) {
     if (!FKeyOpen) {
         return TRegDataType::rdUnknown;
     }
-    const TRegistryData data = RegistryStore::Read();
-    const TRegValue* value = FindValue(data, CurrentFullPath(), ValueName);
+    const auto data = RegistryStore::Current();
+    const TRegValue* value = FindValue(*data, CurrentFullPath(), ValueName);
     if (value == nullptr) {
         return TRegDataType::rdUnknown;
     }
@@ -213,8 +214,8 @@ int TRegistry::GetDataSize(const std::string& ValueName) {
     if (!FKeyOpen) {
         return -1;
     }
-    const TRegistryData data = RegistryStore::Read();
-    const TRegValue* value = FindValue(data, CurrentFullPath(), ValueName);
+    const auto data = RegistryStore::Current();
+    const TRegValue* value = FindValue(*data, CurrentFullPath(), ValueName);
     return value == nullptr ? -1 : static_cast<int>(value->Data.size());
 }
 
@@ -234,8 +235,8 @@ bool TRegistry::DeleteValue(const std::string& Name) {
 
 std::string TRegistry::ReadStringAt(const std::string& KeyPath, const std::string& Name,
                                     bool& Exists) {
-    const TRegistryData data = RegistryStore::Read();
-    const TRegValue* value = FindValue(data, KeyPath, Name);
+    const auto data = RegistryStore::Current();
+    const TRegValue* value = FindValue(*data, KeyPath, Name);
     Exists = value != nullptr;
     if (value == nullptr || value->Data.empty()) {
         return std::string();
@@ -255,8 +256,8 @@ std::string TRegistry::ReadString(const std::string& Name) {
 }
 
 int TRegistry::ReadInteger(const std::string& Name) {
-    const TRegistryData data = FKeyOpen ? RegistryStore::Read() : TRegistryData();
-    const TRegValue* value = FKeyOpen ? FindValue(data, CurrentFullPath(), Name) : nullptr;
+    const auto data = FKeyOpen ? RegistryStore::Current() : nullptr;
+    const TRegValue* value = data != nullptr ? FindValue(*data, CurrentFullPath(), Name) : nullptr;
     if (value == nullptr || value->Data.size() > 4) {
         throw ERegistryException(Format(SRegGetDataFailed, Name.c_str()));
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -41,21 +42,28 @@ std::string Join(const std::vector<std::string>& parts, size_t count) {
     return path;
 }
 
-// Orders keys as a tree: component by component, without regard to case first.
-bool PathLess(const std::string& a, const std::string& b) {
-    const std::vector<std::string> x = Components(a);
-    const std::vector<std::string> y = Components(b);
-    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        const int byText = CompareText(x[i], y[i]);
-        if (byText != 0) {
-            return byText < 0;
-        }
-        const int exact = CompareStr(x[i], y[i]);
-        if (exact != 0) {
-            return exact < 0;
+// Orders keys as a tree, names compared without regard to case: folded paths are upper-cased,
+// and a backslash ranks below every other character, so that a key comes before the keys below
+// it and the names of one level compare whole.
+bool TreeLess(const std::string& a, const std::string& b) {
+    const auto rank = [](char c) { return c == '\\' ? 0 : static_cast<unsigned char>(c) + 1; };
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return rank(a[i]) < rank(b[i]);
         }
     }
-    return x.size() < y.size();
+    return a.size() < b.size();
+}
+
+// The root key's name as the store writes it, or "" for a name that is none.
+std::string RootSpelling(const std::string& name) {
+    for (const char* root : kRoots) {
+        if (SameRegName(name, root)) {
+            return root;
+        }
+    }
+    return std::string();
 }
 
 std::string Escaped(const std::string& text) {
@@ -115,8 +123,38 @@ std::string FormatValue(const TRegValue& value) {
     return line + HexBytes(data, line.size());
 }
 
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+// The text without the characters of code 0 to 32 at its ends.
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// True when the text begins with Prefix (written in lower case), the letters A to Z of the text
+// taken as their lower case.
+bool StartsWithLower(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + 32) : text[i];
+        if (c != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reads a hexadecimal number of 1 to MaxDigits digits making up the whole text.
-bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
+bool ParseHex(std::string_view text, size_t maxDigits, std::uint32_t& value) {
     if (text.empty() || text.size() > maxDigits) {
         return false;
     }
@@ -133,7 +171,7 @@ bool ParseHex(const std::string& text, size_t maxDigits, std::uint32_t& value) {
 
 // Reads the text in double quotes that starts at text[pos] (the quote), with \\ and \" standing
 // for one character; pos ends after the closing quote. False when it does not close.
-bool ParseQuoted(const std::string& text, size_t& pos, std::string& result) {
+bool ParseQuoted(std::string_view text, size_t& pos, std::string& result) {
     result.clear();
     for (++pos; pos < text.size(); ++pos) {
         const char c = text[pos];
@@ -149,58 +187,55 @@ bool ParseQuoted(const std::string& text, size_t& pos, std::string& result) {
     return false;
 }
 
+// Reads the text form line by line; the lines are views of the text, which outlives the parser.
 class TParser {
 public:
-    TParser(const std::string& text, const std::string& fileName)
+    TParser(std::string_view text, const std::string& fileName)
         : FFileName(fileName) {
-        size_t start = 0;
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-            start = 3;
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+            text.remove_prefix(3);
         }
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos) {
-                end = text.size();
-            }
-            std::string line = text.substr(start, end - start);
+        while (!text.empty()) {
+            const size_t end = std::min(text.find('\n'), text.size());
+            std::string_view line = text.substr(0, end);
             if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
+                line.remove_suffix(1);
             }
             FLines.push_back(line);
-            start = end + 1;
+            text.remove_prefix(std::min(end + 1, text.size()));
         }
     }
 
     TRegistryData Run() {
         TRegistryData data;
         size_t i = 0;
-        while (i < FLines.size() && Trim(FLines[i]).empty()) {
+        while (i < FLines.size() && Trimmed(FLines[i]).empty()) {
             ++i;
         }
         if (i == FLines.size()) {
             return data;
         }
-        if (Trim(FLines[i]) != "REGEDIT4") {
+        if (Trimmed(FLines[i]) != "REGEDIT4") {
             Fail(i, "the file does not begin with REGEDIT4");
         }
-        std::string key;
+        // The key the values belong to; no key is made while its values are read, so it stays.
+        TRegKey* key = nullptr;
         for (++i; i < FLines.size(); ++i) {
-            const std::string line = Trim(FLines[i]);
+            const std::string_view line = Trimmed(FLines[i]);
             if (line.empty() || line[0] == ';') {
                 continue;
             }
             if (line[0] == '[') {
-                key = KeyLine(i, line);
-                data.CreateKey(key);
+                key = &data.CreateKey(KeyLine(i, line));
                 continue;
             }
             if (line[0] != '@' && line[0] != '"') {
                 Fail(i, "the line is neither a key nor a value");
             }
-            if (key.empty()) {
+            if (key == nullptr) {
                 Fail(i, "a value stands before the first key");
             }
-            ValueLine(i, line, *data.FindKey(key));
+            ValueLine(i, line, *key);
         }
         return data;
     }
@@ -211,11 +246,11 @@ private:
             Format(SRegFileBadLine, FFileName.c_str(), static_cast<int>(index + 1), reason));
     }
 
-    std::string KeyLine(size_t index, const std::string& line) const {
+    std::string KeyLine(size_t index, std::string_view line) const {
         if (line.back() != ']' || line.size() < 3) {
             Fail(index, "a key line must be a key path in square brackets");
         }
-        const std::string path = line.substr(1, line.size() - 2);
+        const std::string path(line.substr(1, line.size() - 2));
         if (path[0] == '-') {
             Fail(index, "keys cannot be deleted here");
         }
@@ -227,7 +262,7 @@ private:
     }
 
     // A value line; hexadecimal data may go on over lines that end in a backslash.
-    void ValueLine(size_t& index, const std::string& line, TRegKey& key) const {
+    void ValueLine(size_t& index, std::string_view line, TRegKey& key) const {
         std::string name;
         size_t pos = 0;
         if (line[0] == '@') {
@@ -241,20 +276,19 @@ private:
         if (pos >= line.size() || line[pos] != '=') {
             Fail(index, "the value name is not followed by =");
         }
-        const std::string rest = Trim(line.substr(pos + 1));
+        const std::string_view rest = Trimmed(line.substr(pos + 1));
         if (!rest.empty() && rest[0] == '"') {
             std::string text;
             size_t end = 0;
-            if (!ParseQuoted(rest, end, text) || !Trim(rest.substr(end)).empty()) {
+            if (!ParseQuoted(rest, end, text) || !Trimmed(rest.substr(end)).empty()) {
                 Fail(index, "the string value is not one text in double quotes");
             }
             key.SetValue(name, REG_SZ, text + '\0');
             return;
         }
-        const std::string lower = LowerCase(rest);
-        if (lower.compare(0, 6, "dword:") == 0) {
+        if (StartsWithLower(rest, "dword:")) {
             std::uint32_t number = 0;
-            if (!ParseHex(Trim(rest.substr(6)), 8, number)) {
+            if (!ParseHex(Trimmed(rest.substr(6)), 8, number)) {
                 Fail(index, "a dword value needs 1 to 8 hexadecimal digits");
             }
             std::string bytes;
@@ -266,34 +300,39 @@ private:
         }
         std::uint32_t type = REG_BINARY;
         size_t colon = 0;
-        if (lower.compare(0, 4, "hex:") == 0) {
+        if (StartsWithLower(rest, "hex:")) {
             colon = 3;
-        } else if (lower.compare(0, 4, "hex(") == 0) {
-            const size_t close = lower.find("):");
-            if (close == std::string::npos || !ParseHex(lower.substr(4, close - 4), 8, type)) {
+        } else if (StartsWithLower(rest, "hex(")) {
+            const size_t close = rest.find("):");
+            if (close == std::string_view::npos || !ParseHex(rest.substr(4, close - 4), 8, type)) {
                 Fail(index, "the value type in hex(...) is not a hexadecimal number");
             }
             colon = close + 1;
         } else {
             Fail(index, "the value is neither a string, a dword nor hexadecimal bytes");
         }
-        std::string list = rest.substr(colon + 1);
-        while (!Trim(list).empty() && Trim(list).back() == '\\') {
-            list = TrimRight(list);
-            list.pop_back();
+        // A backslash after the last byte of a line (blanks may follow it) joins the next line on.
+        std::string list(rest.substr(colon + 1));
+        for (;;) {
+            size_t last = list.size();
+            while (last > 0 && IsBlank(list[last - 1])) {
+                --last;
+            }
+            if (last == 0 || list[last - 1] != '\\') {
+                break;
+            }
+            list.erase(last - 1);
             if (index + 1 >= FLines.size()) {
                 Fail(index, "the hexadecimal bytes go on past the end of the file");
             }
             list += FLines[++index];
         }
         std::string bytes;
+        const std::string_view items = list;
         size_t start = 0;
-        while (start <= list.size()) {
-            size_t end = list.find(',', start);
-            if (end == std::string::npos) {
-                end = list.size();
-            }
-            const std::string item = Trim(list.substr(start, end - start));
+        while (start <= items.size()) {
+            const size_t end = std::min(items.find(',', start), items.size());
+            const std::string_view item = Trimmed(items.substr(start, end - start));
             std::uint32_t byte = 0;
             if (!item.empty()) {
                 if (!ParseHex(item, 2, byte)) {
@@ -307,7 +346,7 @@ private:
     }
 
     std::string FFileName;
-    std::vector<std::string> FLines;
+    std::vector<std::string_view> FLines;
 };
 
 } // namespace
@@ -322,12 +361,8 @@ bool IsRootKeyName(const std::string& Name) {
 }
 
 TRegValue* TRegKey::FindValue(const std::string& Name) {
-    for (TRegValue& value : Values) {
-        if (SameRegName(value.Name, Name)) {
-            return &value;
-        }
-    }
-    return nullptr;
+    const auto found = FIndex.find(UpperCase(Name));
+    return found == FIndex.end() ? nullptr : &Values[found->second];
 }
 
 const TRegValue* TRegKey::FindValue(const std::string& Name) const {
@@ -335,64 +370,90 @@ const TRegValue* TRegKey::FindValue(const std::string& Name) const {
 }
 
 void TRegKey::SetValue(const std::string& Name, std::uint32_t Type, const std::string& Data) {
-    TRegValue* value = FindValue(Name);
-    if (value == nullptr) {
+    const auto [found, added] = FIndex.try_emplace(UpperCase(Name), Values.size());
+    if (added) {
         Values.push_back(TRegValue{Name, Type, Data});
-    } else {
-        value->Type = Type;
-        value->Data = Data;
+        return;
     }
+    TRegValue& value = Values[found->second];
+    value.Type = Type;
+    value.Data = Data;
 }
 
 bool TRegKey::DeleteValue(const std::string& Name) {
-    const auto it = std::find_if(Values.begin(), Values.end(), [&](const TRegValue& value) {
-        return SameRegName(value.Name, Name);
-    });
-    if (it == Values.end()) {
+    const auto found = FIndex.find(UpperCase(Name));
+    if (found == FIndex.end()) {
         return false;
     }
-    Values.erase(it);
+    const size_t position = found->second;
+    FIndex.erase(found);
+    Values.erase(Values.begin() + static_cast<std::ptrdiff_t>(position));
+    for (auto& entry : FIndex) {
+        if (entry.second > position) {
+            --entry.second;
+        }
+    }
     return true;
 }
 
 TRegKey* TRegistryData::FindKey(const std::string& Path) {
-    for (TRegKey& key : FKeys) {
-        if (SameRegName(key.Path, Path)) {
-            return &key;
-        }
-    }
-    return nullptr;
+    const auto found = FIndex.find(UpperCase(Path));
+    return found == FIndex.end() ? nullptr : &FKeys[found->second];
 }
 
 const TRegKey* TRegistryData::FindKey(const std::string& Path) const {
     return const_cast<TRegistryData*>(this)->FindKey(Path);
 }
 
+// Each level below the root is looked up in turn; a level that does not exist yet is made below
+// the one above it, with that key's spelling and its own name as given.
 TRegKey& TRegistryData::CreateKey(const std::string& Path) {
     const std::vector<std::string> parts = Components(Path);
+    const std::string root = parts.empty() ? std::string() : RootSpelling(parts[0]);
+    if (root.empty()) {
+        throw ERegistryException(Format(SRegCreateFailed, Path.c_str()));
+    }
+    // The root key always exists; it is a key of its own only when it is named alone.
+    if (parts.size() == 1) {
+        return KeyOf(root);
+    }
+    std::string spelled = root;
     TRegKey* key = nullptr;
-    // The root key always exists; it is written only when it holds values.
-    for (size_t count = parts.size() == 1 ? 1 : 2; count <= parts.size(); ++count) {
-        const std::string path = Join(parts, count);
-        key = FindKey(path);
-        if (key == nullptr) {
-            FKeys.push_back(TRegKey{path, {}});
-            key = &FKeys.back();
-        }
+    for (size_t level = 1; level < parts.size(); ++level) {
+        key = &KeyOf(spelled + "\\" + parts[level]);
+        spelled = key->Path;
     }
     return *key;
 }
 
+TRegKey& TRegistryData::KeyOf(const std::string& Path) {
+    const auto [found, added] = FIndex.try_emplace(UpperCase(Path), FKeys.size());
+    if (added) {
+        FKeys.emplace_back(Path);
+    }
+    return FKeys[found->second];
+}
+
 bool TRegistryData::DeleteKey(const std::string& Path) {
-    if (FindKey(Path) == nullptr) {
+    const TRegKey* key = FindKey(Path);
+    if (key == nullptr) {
         return false;
     }
+    const std::string path = key->Path;
     FKeys.erase(std::remove_if(FKeys.begin(), FKeys.end(),
-                               [&](const TRegKey& key) {
-                                   return SameRegName(key.Path, Path) || IsUnder(key.Path, Path);
+                               [&](const TRegKey& k) {
+                                   return SameRegName(k.Path, path) || IsUnder(k.Path, path);
                                }),
                 FKeys.end());
+    Reindex();
     return true;
+}
+
+void TRegistryData::Reindex() {
+    FIndex.clear();
+    for (size_t i = 0; i < FKeys.size(); ++i) {
+        FIndex.emplace(UpperCase(FKeys[i].Path), i);
+    }
 }
 
 std::vector<std::string> TRegistryData::SubKeyNames(const std::string& Path) const {
@@ -417,14 +478,15 @@ TRegistryData TRegistryData::Parse(const std::string& Text, const std::string& F
 }
 
 std::string TRegistryData::Serialize() const {
-    std::vector<const TRegKey*> keys;
+    std::vector<std::pair<std::string, const TRegKey*>> keys;
+    keys.reserve(FKeys.size());
     for (const TRegKey& key : FKeys) {
-        keys.push_back(&key);
+        keys.emplace_back(UpperCase(key.Path), &key);
     }
     std::sort(keys.begin(), keys.end(),
-              [](const TRegKey* a, const TRegKey* b) { return PathLess(a->Path, b->Path); });
+              [](const auto& a, const auto& b) { return TreeLess(a.first, b.first); });
     std::string text = "REGEDIT4\n";
-    for (const TRegKey* key : keys) {
+    for (const auto& [folded, key] : keys) {
         text += "\n[" + key->Path + "]\n";
         for (const TRegValue& value : key->Values) {
             text += FormatValue(value) + "\n";

@@ -5,10 +5,13 @@
 #include "platform/sysutils/FileUtils.h"
 #include "platform/sysutils/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,10 +61,40 @@ private:
     int FHandle = -1;
 };
 
-TRegistryData ReadFile(const std::string& fileName) {
+// The content the process last read or wrote, with the file's name and bytes, so that a file
+// read again unchanged is not parsed again. Tests and programs may point the store at another
+// file at any time, hence the name.
+class TParseCache {
+public:
+    std::shared_ptr<const TRegistryData> Find(const std::string& fileName,
+                                              const std::string& text) {
+        const std::lock_guard<std::mutex> guard(FLock);
+        return FFileName == fileName && FText == text ? FData : nullptr;
+    }
+    void Keep(const std::string& fileName, std::string text,
+              std::shared_ptr<const TRegistryData> data) {
+        const std::lock_guard<std::mutex> guard(FLock);
+        FFileName = fileName;
+        FText = std::move(text);
+        FData = std::move(data);
+    }
+
+private:
+    std::mutex FLock;
+    std::string FFileName;
+    std::string FText;
+    std::shared_ptr<const TRegistryData> FData;
+};
+
+TParseCache& ParseCache() {
+    static TParseCache cache;
+    return cache;
+}
+
+std::shared_ptr<const TRegistryData> ReadFile(const std::string& fileName) {
     struct stat info {};
     if (stat(fileName.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        return TRegistryData();
+        return std::make_shared<const TRegistryData>();
     }
     std::string text;
     if (S_ISDIR(info.st_mode) || !ReadFileBytes(fileName, text)) {
@@ -69,7 +102,51 @@ TRegistryData ReadFile(const std::string& fileName) {
         throw ERegistryException(
             Format(SRegFileUnreadable, fileName.c_str(), std::strerror(error)));
     }
-    return TRegistryData::Parse(text, fileName);
+    if (auto known = ParseCache().Find(fileName, text)) {
+        return known;
+    }
+    auto data = std::make_shared<const TRegistryData>(TRegistryData::Parse(text, fileName));
+    ParseCache().Keep(fileName, std::move(text), data);
+    return data;
+}
+
+// True for the name of a hidden file that TSafeFileWriter writes beside the file it replaces:
+// Prefix ("." and the file's name and "."), sixteen hexadecimal digits, ".tmp".
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+    constexpr size_t digits = 16;
+    const std::string suffix = ".tmp";
+    if (name.size() != prefix.size() + digits + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the hidden files of writers of the store that ended before they could put their file
+// in place (killed, or the machine stopped). Only a writer holding the store's lock makes such a
+// file, and the caller holds it now, so every one found is stale. They lie beside the file a
+// symbolic link at the store's name points to, as the writer puts them there.
+void RemoveStaleTemporaries(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target(fileName);
+    if (fs::is_symlink(target, error)) {
+        const fs::path resolved = fs::canonical(target, error);
+        if (!error) {
+            target = resolved;
+        }
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = "." + target.filename().string() + ".";
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsTemporaryName(entry->path().filename().string(), prefix)) {
+            fs::remove(entry->path(), error);
+            error.clear();
+        }
+    }
 }
 
 } // namespace
@@ -89,6 +166,10 @@ std::string FileName() {
 }
 
 TRegistryData Read() {
+    return *ReadFile(FileName());
+}
+
+std::shared_ptr<const TRegistryData> Current() {
     return ReadFile(FileName());
 }
 
@@ -96,15 +177,20 @@ void Modify(const std::function<bool(TRegistryData&)>& Change) {
     const std::string fileName = FileName();
     MakeFolders(ExtractFileDir(fileName));
     TStoreLock lock(fileName);
-    TRegistryData data = ReadFile(fileName);
+    TRegistryData data = *ReadFile(fileName);
     if (!Change(data)) {
         return;
     }
+    std::string text = data.Serialize();
     try {
-        SafeWriteFile(fileName, data.Serialize());
+        RemoveStaleTemporaries(fileName);
+        SafeWriteFile(fileName, text);
     } catch (const Exception& e) {
         throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), e.Message().c_str()));
     }
+    // What was written reads back as this content.
+    ParseCache().Keep(fileName, std::move(text),
+                      std::make_shared<const TRegistryData>(std::move(data)));
 }
 
 } // namespace RegistryStore

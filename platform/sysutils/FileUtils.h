@@ -11,10 +11,13 @@
 // The program's full file name (the target of /proc/self/exe).
 std::string ParamStr0();
 // ParamStr(0) is the program's full file name, ParamStr(1) .. ParamStr(ParamCount()) the
-// parameters of the command line, as bytes, without the options that the Qt application object
-// takes for itself; any other index gives an empty text.
+// parameters of the command line, as bytes; any other index gives an empty text. They are those
+// that main() handed to SetParamStrings, every one of them; without that, the words of the
+// system's command line that the Qt application object kept.
 std::string ParamStr(int Index);
 int ParamCount();
+// Makes the Count texts of Values (argv[1] onwards) the program's parameters.
+void SetParamStrings(int Count, const char* const* Values);
 // The folder of the program's file, ending in "/".
 std::string ProgramFolder();
 // The seam for tests: while one lives, ProgramFolder() is Folder (a "/" added when it lacks one),

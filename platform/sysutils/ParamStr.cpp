@@ -1,19 +1,32 @@
 // The program's parameters (ParamStr, ParamCount of FileUtils.h), apart from the rest of the
-// file helpers because they ask the Qt application object which words it took: what reads and
+// file helpers because they may ask the Qt application object which words it took: what reads and
 // names files links without Qt.
 
 #include "platform/sysutils/FileUtils.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// The words of the command line as the system started the program, less the options the Qt
-// application object took for itself ("-platform offscreen", "-style fusion"): those are not the
-// program's parameters. The words keep their bytes as the system gave them.
+// The parameters main() handed over, once it has.
+std::optional<std::vector<std::string>>& GivenParameters() {
+    static std::optional<std::vector<std::string>> parameters;
+    return parameters;
+}
+
+// The program's name and its parameters: those main() handed over, or else the words of the
+// command line as the system started the program, less those that whoever made the Qt
+// application object took away before (a test harness its own options). The words keep their
+// bytes as the system gave them.
 std::vector<std::string> CommandLine() {
+    if (GivenParameters()) {
+        std::vector<std::string> words{ParamStr0()};
+        words.insert(words.end(), GivenParameters()->begin(), GivenParameters()->end());
+        return words;
+    }
     std::string bytes;
     ReadFileBytes("/proc/self/cmdline", bytes);
     std::vector<std::string> words;
@@ -57,4 +70,12 @@ std::string ParamStr(int Index) {
 int ParamCount() {
     const std::vector<std::string> words = CommandLine();
     return words.empty() ? 0 : static_cast<int>(words.size()) - 1;
+}
+
+void SetParamStrings(int Count, const char* const* Values) {
+    std::vector<std::string> parameters;
+    for (int i = 0; i < Count; ++i) {
+        parameters.emplace_back(Values[i] != nullptr ? Values[i] : "");
+    }
+    GivenParameters() = std::move(parameters);
 }

@@ -149,6 +149,31 @@ TEST(ExprFilter, FailsWithTheLanguagesMessages) {
     }
 }
 
+TEST(ExprFilter, BoundsTheNestingOfNot) {
+    const std::string tooMany =
+        "Too many Not operators in filter statement: at most 1000 are allowed";
+    // One Not a line: the tokenizer takes no line of 4096 characters or more.
+    const auto nots = [](int Count, const std::string& Between) {
+        std::string text;
+        for (int i = 0; i < Count; ++i) {
+            text += "Not " + Between + "\n";
+        }
+        return text + "A = 1";
+    };
+    TFilterFixture f;
+    EXPECT_TRUE(f.Evaluate(nots(1000, ""), "1"));
+    EXPECT_FALSE(f.Evaluate(nots(999, "B = 2 Or "), "1|2"));
+    EXPECT_EQ(MessageOf([&] { f.Evaluate(nots(1001, ""), "1"); }), tooMany);
+    EXPECT_EQ(MessageOf([&] { f.Evaluate(nots(200000, ""), "1"); }), tooMany);
+
+    // A failed parse leaves the depth where it began.
+    TExprFilter filter(&f.Names);
+    filter.SetFilterText(nots(1001, ""));
+    EXPECT_THROW(filter.Evaluate("1"), Exception);
+    filter.SetFilterText(nots(1000, ""));
+    EXPECT_TRUE(filter.Evaluate("1"));
+}
+
 TEST(ExprFilter, FailedParseLeavesNothingToEvaluate) {
     TFilterFixture f;
     TExprFilter filter(&f.Names);

@@ -70,8 +70,9 @@ TEST(Picture, ChoosesThePictureKindByTheFilesExtension) {
         c.Writer->SaveToFile(dir.File(c.Name));
         TPicture picture;
         picture.LoadFromFile(dir.File(c.Name));
-        ASSERT_NE(picture.Graphic(), nullptr) << c.Name;
-        EXPECT_EQ(typeid(*picture.Graphic()), c.Kind) << c.Name;
+        const TGraphic* graphic = picture.Graphic();
+        ASSERT_NE(graphic, nullptr) << c.Name;
+        EXPECT_EQ(typeid(*graphic), c.Kind) << c.Name;
         EXPECT_EQ(picture.Width(), 7) << c.Name;
         EXPECT_EQ(picture.Height(), 5) << c.Name;
     }

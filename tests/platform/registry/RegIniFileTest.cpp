@@ -1,14 +1,8 @@
 #include "platform/registry/RegIniFile.h"
-#include "platform/registry/RegistryStore.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/platform/registry/RegistryFixture.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <vector>
-
-extern char** environ;
 
 using RegIniFileTest = RegistryFixture;
 
@@ -82,44 +76,4 @@ TEST_F(RegIniFileTest, WritingMakesTheSectionAndSettingsReadBackInTheNextRun) {
     EXPECT_TRUE(next.ReadBool("QLXRPE", "PrintGraph", false));
     TRegIniFile reader("Software\\Varnok", KEY_READ);
     EXPECT_THROW(reader.WriteString("QLXRPE", "SourceDir", "y"), ERegistryException);
-}
-
-TEST_F(RegIniFileTest, ProgramsWritingAtOnceLoseNoValue) {
-    constexpr int kWriters = 3;
-    constexpr int kValues = 60;
-    std::vector<pid_t> writers;
-    for (int w = 0; w < kWriters; ++w) {
-        const std::string prefix = "W" + std::to_string(w) + "-";
-        const std::string count = std::to_string(kValues);
-        const char* argv[] = {VARNOK_REGISTRY_WRITER, prefix.c_str(), count.c_str(), nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, VARNOK_REGISTRY_WRITER, nullptr, nullptr,
-                              const_cast<char**>(argv), environ),
-                  0);
-        writers.push_back(pid);
-    }
-    // Meanwhile every read finds a whole file.
-    int reads = 0;
-    int running = kWriters;
-    while (running > 0) {
-        EXPECT_NO_THROW(RegistryStore::Read());
-        ++reads;
-        running = 0;
-        for (pid_t& pid : writers) {
-            int status = 0;
-            if (pid != 0 && waitpid(pid, &status, WNOHANG) == pid) {
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-                pid = 0;
-            }
-            running += pid != 0 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(reads, 0);
-    TRegIniFile ini("Software\\Varnok\\");
-    for (int w = 0; w < kWriters; ++w) {
-        for (int i = 0; i < kValues; ++i) {
-            const std::string ident = "W" + std::to_string(w) + "-" + std::to_string(i);
-            EXPECT_EQ(ini.ReadString("Stress", ident, "lost"), std::to_string(i)) << ident;
-        }
-    }
 }

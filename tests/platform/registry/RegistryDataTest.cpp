@@ -67,6 +67,34 @@ TEST(RegistryData, WritesWhatItReadsBack) {
     EXPECT_EQ(odd->FindValue("Empty")->Data, "");
 }
 
+// A key keeps the spelling it was first given, and the keys below it take that spelling, so that
+// a save puts every key after its parent and the text it writes reads back into the same text.
+TEST(RegistryData, KeysKeepTheSpellingTheyWereFirstGiven) {
+    const struct {
+        const char* Read;
+        const char* Written;
+    } cases[] = {
+        {"REGEDIT4\n[HKEY_CURRENT_USER\\software\\a]\n[HKEY_CURRENT_USER\\Software\\b]\n",
+         "REGEDIT4\n\n[HKEY_CURRENT_USER\\software]\n\n[HKEY_CURRENT_USER\\software\\a]\n\n"
+         "[HKEY_CURRENT_USER\\software\\b]\n"},
+        {"REGEDIT4\n[hkey_current_user\\Software\\B\\c]\n\"X\"=\"0\"\n"
+         "[HKEY_CURRENT_USER\\SOFTWARE\\a]\n[HKEY_CURRENT_USER\\software\\b\\C]\n\"x\"=\"1\"\n",
+         "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\a]\n\n"
+         "[HKEY_CURRENT_USER\\Software\\B]\n\n[HKEY_CURRENT_USER\\Software\\B\\c]\n\"X\"=\"1\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Read);
+        const std::string saved = TRegistryData::Parse(c.Read, "r").Serialize();
+        EXPECT_EQ(saved, c.Written);
+        EXPECT_EQ(TRegistryData::Parse(saved, "r").Serialize(), saved);
+    }
+    TRegistryData data;
+    data.CreateKey("HKEY_CURRENT_USER\\Software\\Varnok");
+    EXPECT_EQ(data.CreateKey("hkey_current_user\\SOFTWARE\\varnok\\QLXRPE").Path,
+              "HKEY_CURRENT_USER\\Software\\Varnok\\QLXRPE");
+    EXPECT_THROW(data.CreateKey("Software\\Varnok"), ERegistryException);
+}
+
 TEST(RegistryData, DamagedFilesAreReportedWithTheirLine) {
     const struct {
         const char* Text;
@@ -140,6 +168,39 @@ TEST_F(RegistryStoreTest, DamagedFileIsReportedAndNeverOverwritten) {
     EXPECT_THROW(reg.KeyExists("Software"), ERegistryException);
     EXPECT_THROW(TRegIniFile("Software\\Varnok\\"), ERegistryException);
     EXPECT_EQ(StoreText(), damaged);
+}
+
+// Every registry call reads the store; the file is parsed again only when its bytes changed, or
+// when the store is another file.
+TEST_F(RegistryStoreTest, FileReadUnchangedIsNotParsedAgain) {
+    const std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"Path\"=\"/a\"\n";
+    WriteStore(text);
+    const auto first = RegistryStore::Current();
+    EXPECT_EQ(RegistryStore::Current(), first);
+    const std::string other = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"Path\"=\"/b\"\n";
+    WriteStore(other);
+    const auto changed = RegistryStore::Current();
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(changed->FindKey("HKEY_CURRENT_USER\\Software")->FindValue("Path")->Data,
+              std::string("/b\0", 3));
+    EXPECT_EQ(first->FindKey("HKEY_CURRENT_USER\\Software")->FindValue("Path")->Data,
+              std::string("/a\0", 3));
+
+    // Another file of the same bytes, and a damaged one there, are each read for themselves.
+    setenv("VARNOK_REGISTRY", Dir.Write("other.reg", other).c_str(), 1);
+    EXPECT_NE(RegistryStore::Current(), changed);
+    Dir.Write("damaged.reg", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\n");
+    setenv("VARNOK_REGISTRY", Dir.File("damaged.reg").c_str(), 1);
+    EXPECT_THROW(RegistryStore::Current(), ERegistryException);
+
+    // What a change writes is what the next read finds, without reading it anew.
+    setenv("VARNOK_REGISTRY", StoreFile().c_str(), 1);
+    TRegIniFile ini("Software\\");
+    ini.WriteString("QLXRPE", "Path", "/c");
+    const auto written = RegistryStore::Current();
+    EXPECT_EQ(RegistryStore::Current(), written);
+    EXPECT_EQ(ini.ReadString("QLXRPE", "Path", ""), "/c");
+    EXPECT_EQ(written->Serialize(), StoreText());
 }
 
 TEST_F(RegistryStoreTest, StoreThatIsAFolderIsReported) {

@@ -77,16 +77,25 @@ TEST(Files, ProgramFileAndCommandLine) {
     EXPECT_EQ(ParamStr(-1), "");
 }
 
-TEST(Files, ParametersAreTheProgramsOwnWithoutTheQtOptions) {
+// A parameter that Qt would take for one of its options is the program's like any other, and Qt
+// acts on none of them: with "-platform nowhere" taken, the program could not start at all.
+TEST(Files, EveryParameterIsTheProgramsOwnAndQtTakesNone) {
     TempDir dir;
     setenv("PARAM_ECHO_FILE", dir.File("params.txt").c_str(), 1);
-    ASSERT_EQ(
-        RunAndWait(std::vector<std::string>{VARNOK_PARAM_ECHO, "-platform", "offscreen", "QZT10 47",
-                                            "/data/\xE9t\xE9.zpt", "-style", "fusion", "-x"},
-                   ""),
-        0);
-    EXPECT_EQ(TempDir::Read(dir.File("params.txt")),
-              std::string("3\n") + VARNOK_PARAM_ECHO + "\nQZT10 47\n/data/\xE9t\xE9.zpt\n-x\n");
+    const std::vector<std::string> parameters = {"QZT10 47",    "-platform",
+                                                 "nowhere",     "-platformpluginpath",
+                                                 dir.Path(),    "/data/\xE9t\xE9.zpt",
+                                                 "-style",      "fusion",
+                                                 "-stylesheet", "x.qss",
+                                                 "-reverse",    ""};
+    std::vector<std::string> command{VARNOK_PARAM_ECHO};
+    command.insert(command.end(), parameters.begin(), parameters.end());
+    ASSERT_EQ(RunAndWait(command, ""), 0);
+    std::string expected = std::to_string(parameters.size()) + "\n" + VARNOK_PARAM_ECHO + "\n";
+    for (const std::string& parameter : parameters) {
+        expected += parameter + "\n";
+    }
+    EXPECT_EQ(TempDir::Read(dir.File("params.txt")), expected);
 }
 
 TEST(Files, FileAgeGivesTheLocalModificationTimeOfDay) {
