@@ -25,12 +25,12 @@ constexpr const char* SCannotShowModal = "Cannot make a visible window modal";
 constexpr const char* SControlNotFound = "Control %s not found";
 constexpr const char* SModalLeftOpen = "No answer closed the modal window %s";
 // A responder that keeps answering while the close handlers keep refusing gives up here.
-constexpr int kMaxResponderTurns = 100;
+constexpr int MaxResponderTurns = 100;
 constexpr const char* SDefaultFontName = "MS Sans Serif";
-constexpr int kDefaultFontPixels = 11;
+constexpr int DefaultFontPixels = 11;
 // How long Update waits for a window just shown to come up on the screen, in milliseconds.
-constexpr int kExposeWait = 1000;
-constexpr int kExposeStep = 10;
+constexpr int ExposeWait = 1000;
+constexpr int ExposeStep = 10;
 
 unsigned short KeyCode(int Key) {
     if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9)) {
@@ -222,7 +222,7 @@ TForm::TForm(TComponent* AOwner, TFormKind Kind)
     // The class library's window font, which the window's description may replace: the controls
     // were laid out for text of this size.
     QFont font(QString::fromLatin1(SDefaultFontName));
-    font.setPixelSize(kDefaultFontPixels);
+    font.setPixelSize(DefaultFontPixels);
     FWindow->setFont(font);
     FFilter = std::make_unique<TFormFilter>(*this, false);
     FKeyFilter = std::make_unique<TFormFilter>(*this, true);
@@ -312,9 +312,9 @@ void TForm::Update() {
         return;
     }
     const QWindow* handle = FWindow->windowHandle();
-    const QDeadlineTimer deadline(kExposeWait);
+    const QDeadlineTimer deadline(ExposeWait);
     while (handle != nullptr && !handle->isExposed() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kExposeStep);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ExposeStep);
     }
     FWindow->repaint();
 }
@@ -470,7 +470,7 @@ TModalResult TForm::ShowModal() {
             if (!FModalOpen) {
                 break;
             }
-            if (answer == mrNone || turn == kMaxResponderTurns) {
+            if (answer == mrNone || turn == MaxResponderTurns) {
                 throw EInvalidOperation(Format(SModalLeftOpen, Caption().c_str()));
             }
             SetModalResult(answer);
