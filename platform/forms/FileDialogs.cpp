@@ -121,7 +121,7 @@ bool TFileDialog::RunQtDialog() {
         dialog.setDirectory(QFileInfo(name).absolutePath());
         dialog.selectFile(QFileInfo(name).fileName());
     } else {
-        dialog.setDirectory(FInitialDir.empty() ? QDir::currentPath() : PathToQt(FInitialDir));
+        dialog.setDirectory(QDir::currentPath());
         if (!name.isEmpty()) {
             dialog.selectFile(name);
         }

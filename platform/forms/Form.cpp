@@ -160,11 +160,6 @@ protected:
                 RunGuarded(FForm.FOnShow);
             }
             break;
-        case QEvent::Hide:
-            if (FForm.FOnHide) {
-                RunGuarded(FForm.FOnHide);
-            }
-            break;
         case QEvent::WindowActivate:
             if (FForm.FOnActivate) {
                 RunGuarded(FForm.FOnActivate);
@@ -526,12 +521,8 @@ bool TForm::KeyEvent(QKeyEvent* Event) {
     const TShiftState shift = ShiftState(Event->modifiers());
     bool handled = false;
     if (Event->type() == QEvent::KeyPress) {
-        if (FOnKeyDown && key != 0) {
-            RunGuarded([&] { FOnKeyDown(key, shift); });
-            handled = key == 0;
-        }
         const std::string text = FromQString(Event->text());
-        if (!handled && FOnKeyPress && text.size() == 1) {
+        if (FOnKeyPress && text.size() == 1) {
             char typed = text[0];
             RunGuarded([&] { FOnKeyPress(typed); });
             handled = typed == 0;
@@ -543,28 +534,8 @@ bool TForm::KeyEvent(QKeyEvent* Event) {
     return handled;
 }
 
-int TForm::Left() const {
-    return FWindow->frameGeometry().left();
-}
-
-int TForm::Top() const {
-    return FWindow->frameGeometry().top();
-}
-
-void TForm::SetLeft(int Value) {
-    FWindow->move(Value, Top());
-}
-
-void TForm::SetTop(int Value) {
-    FWindow->move(Left(), Value);
-}
-
 int TForm::Width() const {
     return FWindow->frameGeometry().width();
-}
-
-int TForm::Height() const {
-    return FWindow->frameGeometry().height();
 }
 
 void TForm::SetWidth(int Value) {
@@ -583,12 +554,4 @@ int TForm::ClientWidth() const {
 
 int TForm::ClientHeight() const {
     return FWindow->height();
-}
-
-void TForm::SetClientWidth(int Value) {
-    FWindow->resize(Value, FWindow->height());
-}
-
-void TForm::SetClientHeight(int Value) {
-    FWindow->resize(FWindow->width(), Value);
 }

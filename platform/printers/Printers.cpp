@@ -188,7 +188,6 @@ void TPrinter::BeginDoc() {
         throw EPrinter(SPrinting);
     }
     PrepareOutput();
-    FPrinter->setDocName(QString::fromStdString(FTitle));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter.get())) {
         throw EPrinter(Format(SCannotStartJob, PrinterName().c_str()));
