@@ -18,7 +18,7 @@ constexpr int PageUnits = 850;
 // The logo of this page: the second copy of the maker's logo.
 constexpr char WindloadLogo[] = "VARNOK2";
 
-constexpr char Title[] = "Wind Loading - Wind Forces at 125 mph (200 km/h)";
+constexpr char SWindloadTitle[] = "Wind Loading - Wind Forces at 125 mph (200 km/h)";
 constexpr int TitleX = 425;
 constexpr int TitleY = 100;
 constexpr int TitleHeight = 24;
@@ -115,7 +115,7 @@ void TWindloadPrintout::PrintValues(TEZPrint& Print) {
     // Face and style are those the letterhead left: "TIMES NEW ROMAN" bold.
     TFont* font = Print.Canvas()->Font();
     font->SetHeight(Print.ScaleY(TitleHeight));
-    Print.TextOutCentered(TitleX, TitleY, Title);
+    Print.TextOutCentered(TitleX, TitleY, SWindloadTitle);
 
     font->SetHeight(Print.ScaleY(RowHeight));
     FLabelRect = Rect(LabelLeft, FirstRowTop, LabelRight, FirstRowTop + RowHeight);

@@ -16,10 +16,10 @@ TDataMod* DataMod = nullptr;
 
 namespace {
 
-constexpr const char* kAntennaFile = "MWAnts.dat";
-constexpr const char* kPricingFile = "M_LOM.dat";
+constexpr const char* AntennaFile = "MWAnts.dat";
+constexpr const char* PricingFile = "M_LOM.dat";
 // The side tables' folder below the program folder.
-constexpr const char* kSideFolder = "Data/";
+constexpr const char* SideFolder = "Data/";
 
 // A persistent text field of a table, named after the table and the field.
 TStringField* MakeField(TComponent* Owner, TFilterDataSet* Table, const std::string& Name,
@@ -57,7 +57,7 @@ void TDataMod::CreateTables() {
         dataSet->SetName(Name);
         if (File != nullptr) {
             dataSet->SetFileName(File);
-            dataSet->SetPath(kSideFolder);
+            dataSet->SetPath(SideFolder);
         }
         dataSet->SetDelimiter(Delimiter);
         dataSet->SetFiltered(Filtered);
@@ -130,11 +130,11 @@ void TDataMod::DataModuleCreate() {
         FFilterList = std::make_unique<TStringList>(true);
         SetAppPath(ProgramFolder());
         SetDataPath(GetCommonFilesPath());
-        if (!FileExists(DataPath() + kAntennaFile) || !FileExists(DataPath() + kPricingFile)) {
+        if (!FileExists(DataPath() + AntennaFile) || !FileExists(DataPath() + PricingFile)) {
             throw Exception(SFilesMissing);
         }
-        AntData->SetFileName(DataPath() + kAntennaFile);
-        LOMData->SetFileName(DataPath() + kPricingFile);
+        AntData->SetFileName(DataPath() + AntennaFile);
+        LOMData->SetFileName(DataPath() + PricingFile);
         FreqData->Open();
         TypeData->Open();
         AntSizeData->Open();

@@ -17,7 +17,7 @@
 namespace {
 
 // The part numbers whose wind loads the wind-load file lists under the part number itself.
-constexpr std::array<const char*, 6> kWindloadPartNumbers = {
+constexpr std::array<const char*, 6> WindloadPartNumbers = {
     "QZT10-47", "QRV10-347", "QBN10-208", "QZT12-47", "QRV12-347", "QRV12-353",
 };
 
@@ -130,8 +130,8 @@ bool TDataMod::OpenWindloadData() {
         case 'H':
         case 'U': {
             const std::string partNumber = GetPartNumber();
-            if (std::find(kWindloadPartNumbers.begin(), kWindloadPartNumbers.end(), partNumber) !=
-                kWindloadPartNumbers.end()) {
+            if (std::find(WindloadPartNumbers.begin(), WindloadPartNumbers.end(), partNumber) !=
+                WindloadPartNumbers.end()) {
                 key = partNumber;
             }
             return OpenWindData(WindData_Radome, key, size, "Y");

@@ -66,16 +66,16 @@ void TfrmFindRecord::FindRecord(const std::string& FieldName) {
     if (table == nullptr || !table->Active()) {
         return;
     }
-    Screen->SetCursor(crHourGlass);
+    // Put back in every case, in this order: the bookmark, the controls, then the cursor as the
+    // guard ends.
+    TCursorGuard hourglass(crHourGlass);
     TBookmark bookmark;
     bool disabled = false;
-    // Put back in every case, in this order: the bookmark, the controls, the cursor.
     const auto restore = [&] {
         table->FreeBookmark(bookmark);
         if (disabled) {
             table->EnableControls();
         }
-        Screen->SetCursor(crDefault);
     };
     try {
         bookmark = table->GetBookmark();

@@ -19,7 +19,6 @@ public:
     constexpr TQueryType() = default;
     constexpr TQueryType(TQueryTypeItem Item)
         : FBits(Item) {}
-    constexpr bool Contains(TQueryTypeItem Item) const { return (FBits & Item) != 0; }
     constexpr bool Empty() const { return FBits == 0; }
     friend constexpr bool operator==(TQueryType, TQueryType) = default;
 

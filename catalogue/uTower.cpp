@@ -23,7 +23,7 @@ TfrmTower* frmTower = nullptr;
 
 namespace {
 
-constexpr char TitlePrefix[] = "Tower Interface - ";
+constexpr char STowerCaption[] = "Tower Interface - ";
 
 } // namespace
 
@@ -106,7 +106,7 @@ bool TfrmTower::Execute() {
 
 void TfrmTower::Print1Click() {
     TCursorGuard hourglass(crHourGlass);
-    KvReporterImage1->SetTitle(TitlePrefix + FUi->dbPartNumber->Caption());
+    KvReporterImage1->SetTitle(STowerCaption + FUi->dbPartNumber->Caption());
     KvReporterImage1->Print();
 }
 

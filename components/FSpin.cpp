@@ -14,17 +14,17 @@
 
 namespace {
 
-constexpr int kButtonWidth = 15;
-constexpr int kButtonHeight = 17;
+constexpr int ButtonWidth = 15;
+constexpr int ButtonHeight = 17;
 // The system's window border height.
-constexpr int kBorderHeight = 1;
+constexpr int BorderHeight = 1;
 
 } // namespace
 
 TFSpinEdit::TFSpinEdit(QWidget* Parent)
     : QLineEdit(Parent)
     , FButton(new TSpinButton(this)) { // child of the edit
-    FButton->resize(kButtonWidth, kButtonHeight);
+    FButton->resize(ButtonWidth, ButtonHeight);
     FButton->SetOnUpClick([this] { UpClick(); });
     FButton->SetOnDownClick([this] { DownClick(); });
     connect(this, &QLineEdit::textChanged, this, Guarded([this] {
@@ -111,7 +111,7 @@ void TFSpinEdit::DownClick() {
 int TFSpinEdit::GetMinHeight() const {
     const int fontHeight = QFontMetrics(font()).height();
     const int systemHeight = QFontMetrics(QApplication::font()).height();
-    return fontHeight + std::min(systemHeight, fontHeight) / 4 + 4 * kBorderHeight + 2;
+    return fontHeight + std::min(systemHeight, fontHeight) / 4 + 4 * BorderHeight + 2;
 }
 
 void TFSpinEdit::keyPressEvent(QKeyEvent* Event) {

@@ -30,7 +30,6 @@ public:
     int Token() const { return FToken; }
     // For a string, its decoded text; for every other token, its text as written.
     const std::string& TokenString() const { return FTokenString; }
-    int SourceLine() const { return FSourceLine; }
 
 private:
     static constexpr size_t BufferSize = 4096;

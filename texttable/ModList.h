@@ -19,7 +19,6 @@ public:
     TModList(const TModList&) = delete;
     TModList& operator=(const TModList&) = delete;
 
-    std::string Delimiter() const { return std::string(1, FDelimiter); }
     // Takes the first character of Value; an empty text leaves every line one piece.
     void SetDelimiter(const std::string& Value);
 

@@ -42,8 +42,6 @@ public:
     // the text, the last one, which may lack a break). False when the text has ended and
     // nothing came.
     bool Refill();
-    // Whether the text has been read to its end.
-    bool Ended() const { return FEnded; }
     // Whether a read failed, which ended the text where it stood.
     bool Failed() const { return FFailed; }
     // The size of the file when it was opened.

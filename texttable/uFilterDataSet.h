@@ -65,7 +65,6 @@ public:
     const std::string& FullFileName() const { return FFullFileName; }
     // The cache the table takes its file's text from, or nullptr to read the file at every open;
     // not owned, and it must outlive the table's open records.
-    TTableCache* TextCache() const { return FTextCache; }
     void SetTextCache(TTableCache* Value) { FTextCache = Value; }
     // Filter and Filtered are the dataset's own (TDataSet::SetFilter, SetFiltered). Every property
     // takes effect at the next open.

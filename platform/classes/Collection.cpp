@@ -49,11 +49,6 @@ TCollectionItem* TCollection::Add() {
     return FItems.back().get();
 }
 
-void TCollection::Delete(int Index) {
-    Items(Index);
-    FItems.erase(FItems.begin() + Index);
-}
-
 void TCollection::Clear() {
     FItems.clear();
 }

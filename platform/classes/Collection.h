@@ -43,7 +43,6 @@ public:
     TCollectionItem* Items(int Index) const;
     // Makes a new item at the end and returns it.
     TCollectionItem* Add();
-    void Delete(int Index);
     void Clear();
     // Replaces the items with new ones, each assigned from the item of Source at its position.
     void Assign(const TCollection& Source);

@@ -17,7 +17,6 @@ public:
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
 
-    TComponent* Owner() const { return FOwner; }
     const std::string& Name() const { return FName; }
     // Fails with "A component named %s already exists" when the owner holds another component of
     // that name (compared without regard to case).
@@ -27,7 +26,6 @@ public:
 
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int Index) const;
-    int ComponentIndex() const;
     // The owned component of that name, compared without regard to case, or nullptr.
     TComponent* FindComponent(const std::string& AName) const;
 

@@ -39,8 +39,7 @@ std::int64_t TStream::Size() {
     return size;
 }
 
-TFileStream::TFileStream(const std::string& FileName, unsigned Mode)
-    : FFileName(FileName) {
+TFileStream::TFileStream(const std::string& FileName, unsigned Mode) {
     const bool create = (Mode & fmCreate) == fmCreate;
     int flags = O_CLOEXEC;
     if (create) {

@@ -48,13 +48,10 @@ public:
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
 
-    const std::string& FileName() const { return FFileName; }
-
     int Read(void* Buffer, int Count) override;
     int Write(const void* Buffer, int Count) override;
     std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
 
 private:
-    std::string FFileName;
     int FHandle = -1;
 };

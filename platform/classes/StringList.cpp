@@ -147,12 +147,6 @@ void TStringList::Clear() {
     }
 }
 
-void TStringList::Exchange(int Index1, int Index2) {
-    CheckIndex(Index1);
-    CheckIndex(Index2);
-    std::swap(FItems[static_cast<size_t>(Index1)], FItems[static_cast<size_t>(Index2)]);
-}
-
 void TStringList::Assign(const TStringList& Source) {
     if (&Source == this) {
         return;

@@ -44,7 +44,6 @@ public:
     void InsertObject(int Index, const std::string& S, TObject* AObject);
     void Delete(int Index);
     void Clear();
-    void Exchange(int Index1, int Index2);
     // Replaces the content with a copy of Source's lines (and their objects unless this list
     // owns its objects), keeping this list's sorting and duplicates rules.
     void Assign(const TStringList& Source);
@@ -63,8 +62,6 @@ public:
     void SetDuplicates(TDuplicates Value) { FDuplicates = Value; }
     bool CaseSensitive() const { return FCaseSensitive; }
     void SetCaseSensitive(bool Value);
-    bool OwnsObjects() const { return FOwnsObjects; }
-    void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
 
     // Name=value lines: the name is the text before the first "=", the value the text after it.
     std::string Names(int Index) const;

@@ -195,7 +195,6 @@ protected:
 
     // For derived datasets.
     TRecordBuffer ActiveBuffer() const;
-    int BookmarkSize() const { return FBookmarkSize; }
     void SetBookmarkSize(int Value) { FBookmarkSize = Value; }
     // One field per field definition, in definition order, owned by the dataset.
     void CreateFields();

@@ -12,7 +12,6 @@ TDataSource::~TDataSource() {
     BeginDestroy();
     FOnDataChange = nullptr;
     FOnStateChange = nullptr;
-    FOnUpdateData = nullptr;
     try {
         SetDataSet(nullptr);
     } catch (...) {
@@ -75,10 +74,6 @@ void TDataSource::DataEvent(TDataEvent Event, TField* Field, int Distance) {
         }
         break;
     case deUpdateRecord:
-        if (FOnUpdateData) {
-            FOnUpdateData(this);
-        }
-        break;
     case deUpdateState:
     case deCheckBrowseMode:
         break;

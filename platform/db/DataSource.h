@@ -1,7 +1,7 @@
 #pragma once
 // TDataSource: the go-between of one dataset and the data-aware controls that show it. It passes
 // the dataset's notices on to its data links and offers them, while it is enabled, as its own
-// OnDataChange, OnStateChange and OnUpdateData events.
+// OnDataChange and OnStateChange events.
 
 #include "platform/classes/Component.h"
 #include "platform/db/DBTypes.h"
@@ -18,7 +18,6 @@ public:
     TDataSet* DataSet() const { return FDataSet; }
     void SetDataSet(TDataSet* ADataSet);
     // A disabled data source shows its links an inactive dataset.
-    bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
     // Whether the controls may put the dataset into edit mode by themselves.
     bool AutoEdit() const { return FAutoEdit; }
@@ -32,7 +31,6 @@ public:
     // the position changed, or the dataset became active (nullptr).
     void SetOnDataChange(TDataChangeEvent Value) { FOnDataChange = std::move(Value); }
     void SetOnStateChange(TDataSourceNotifyEvent Value) { FOnStateChange = std::move(Value); }
-    void SetOnUpdateData(TDataSourceNotifyEvent Value) { FOnUpdateData = std::move(Value); }
 
 private:
     friend class TDataSet;
@@ -54,5 +52,4 @@ private:
     std::vector<TDataLink*> FDataLinks; // not owned; each link leaves when it goes
     TDataChangeEvent FOnDataChange;
     TDataSourceNotifyEvent FOnStateChange;
-    TDataSourceNotifyEvent FOnUpdateData;
 };

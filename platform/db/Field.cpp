@@ -96,10 +96,6 @@ void TField::SetAsString(const std::string& Value) {
     SetData(&Value);
 }
 
-bool TField::IsNull() const {
-    return !GetData(nullptr);
-}
-
 bool TField::GetData(std::string* Buffer) const {
     if (FDataSet == nullptr) {
         DatabaseError(Format(SDataSetMissing, DisplayName().c_str()));

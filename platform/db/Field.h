@@ -41,7 +41,6 @@ public:
     // (clamped to the list).
     int Index() const { return FIndex; }
     void SetIndex(int Value);
-    bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     // True when the field is not read-only and its dataset can be modified.
     bool CanModify() const;
@@ -55,7 +54,6 @@ public:
     std::string Text() const { return AsString(); }
     void SetText(const std::string& Value) { SetAsString(Value); }
     std::string DisplayText() const { return AsString(); }
-    bool IsNull() const;
 
     // Reads the value into Buffer (or only tests for one, with nullptr); false when the active
     // record has no value for the field.

@@ -7,11 +7,10 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/StrUtils.h"
 
-TFieldDef::TFieldDef(std::string Name, TFieldType DataType, int Size, bool Required, int FieldNo)
+TFieldDef::TFieldDef(std::string Name, TFieldType DataType, int Size, int FieldNo)
     : FName(std::move(Name))
     , FDataType(DataType)
     , FSize(Size)
-    , FRequired(Required)
     , FFieldNo(FieldNo) {}
 
 std::unique_ptr<TField> TFieldDef::CreateField(TComponent* Owner) const {
@@ -31,11 +30,11 @@ std::unique_ptr<TField> TFieldDef::CreateField(TComponent* Owner) const {
 TFieldDefs::TFieldDefs(TDataSet* DataSet)
     : FDataSet(DataSet) {}
 
-void TFieldDefs::Add(const std::string& Name, TFieldType DataType, int Size, bool Required) {
+void TFieldDefs::Add(const std::string& Name, TFieldType DataType, int Size) {
     if (!Name.empty() && IndexOf(Name) >= 0) {
         throw EComponentError(Format(SDuplicateName, Name.c_str()));
     }
-    FItems.emplace_back(Name, DataType, Size, Required, Count() + 1);
+    FItems.emplace_back(Name, DataType, Size, Count() + 1);
 }
 
 void TFieldDefs::Clear() {

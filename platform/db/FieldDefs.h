@@ -14,12 +14,11 @@ class TComponent;
 // One field the source offers. FieldNo is its 1-based position among the definitions.
 class TFieldDef {
 public:
-    TFieldDef(std::string Name, TFieldType DataType, int Size, bool Required, int FieldNo);
+    TFieldDef(std::string Name, TFieldType DataType, int Size, int FieldNo);
 
     const std::string& Name() const { return FName; }
     TFieldType DataType() const { return FDataType; }
     int Size() const { return FSize; }
-    bool Required() const { return FRequired; }
     int FieldNo() const { return FFieldNo; }
 
     // A new field of this definition's type, name and size, owned by Owner (or by nobody).
@@ -29,7 +28,6 @@ private:
     std::string FName;
     TFieldType FDataType;
     int FSize;
-    bool FRequired;
     int FFieldNo;
 };
 
@@ -41,7 +39,7 @@ public:
 
     // Adds a definition. Names compare without regard to case: a second definition of a non-empty
     // name fails with "A component named %s already exists".
-    void Add(const std::string& Name, TFieldType DataType, int Size = 0, bool Required = false);
+    void Add(const std::string& Name, TFieldType DataType, int Size = 0);
     void Clear();
 
     int Count() const { return static_cast<int>(FItems.size()); }

@@ -26,11 +26,9 @@ public:
     explicit TDBNavigator(QWidget* Parent = nullptr);
     ~TDBNavigator() override;
 
-    TDataSource* DataSource() const { return FDataLink.DataSource(); }
     void SetDataSource(TDataSource* Value);
 
     // Whether the buttons' hints show as tooltips; on unless set off.
-    bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool Value);
 
     // Does what the button does, as a click on it; a failure of the move reaches the caller.

@@ -5,8 +5,8 @@
 // description as a promoted QLabel (header "platform/dbctrls/DBText.h") and bind it in the window's
 // constructor:
 //
-//     ui.DBText1->SetDataSource(dsAntData);
-//     ui.DBText1->SetDataField("PartNum");
+//     FUi->DBText1->SetDataSource(dsAntData);
+//     FUi->DBText1->SetDataField("PartNum");
 
 #include "platform/db/FieldDataLink.h"
 

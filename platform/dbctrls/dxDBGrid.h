@@ -19,13 +19,13 @@
 // Use it in a window description as a promoted QTableView (header "platform/dbctrls/dxDBGrid.h")
 // and set it up in the window's constructor:
 //
-//     ui.dxDBGrid1->SetDataSource(dsAntData);
+//     FUi->dxDBGrid1->SetDataSource(dsAntData);
 //     for (const char* name : {"Freq", "PartNum"}) {
-//         TdxDBGridColumn* column = ui.dxDBGrid1->CreateColumn();
+//         TdxDBGridColumn* column = FUi->dxDBGrid1->CreateColumn();
 //         column->SetFieldName(name);
 //         column->SetWidth(100);
 //     }
-//     ui.dxDBGrid1->SetPopupMenu(AntViewMenu);
+//     FUi->dxDBGrid1->SetPopupMenu(AntViewMenu);
 
 #include "platform/dbctrls/dxDBGridColumn.h"
 #include "platform/dbctrls/dxDBGridOptions.h"
@@ -58,11 +58,9 @@ public:
     TdxDBGridOptions Options() const { return FOptions; }
     void SetOptions(TdxDBGridOptions Value);
 
-    TdxLookAndFeel LookAndFeel() const { return FLookAndFeel; }
     void SetLookAndFeel(TdxLookAndFeel Value);
 
     // The menu that a right click (or the menu key) pops up over the grid; the window owns it.
-    QMenu* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
 
     // The model the grid shows.

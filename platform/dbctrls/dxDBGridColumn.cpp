@@ -20,10 +20,6 @@ void TdxDBGridColumn::SetWidth(int Value) {
     }
 }
 
-int TdxDBGridColumn::Index() const {
-    return FModel.IndexOf(*this);
-}
-
 std::string TdxDBGridColumn::Caption() const {
     return FField != nullptr ? FField->DisplayLabel() : FFieldName;
 }

@@ -24,8 +24,6 @@ public:
     void SetWidth(int Value);
     // The field shown, or nullptr while the dataset is closed or lacks it.
     TField* Field() const { return FField; }
-    // The column's position in the grid.
-    int Index() const;
     // The head: the field's display label, or the field name without a field.
     std::string Caption() const;
 

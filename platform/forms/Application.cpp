@@ -138,14 +138,7 @@ void TApplication::Terminate() {
     }
 }
 
-void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 std::string TApplication::Title() const {
-    if (!FTitle.empty()) {
-        return FTitle;
-    }
     return FromQString(QCoreApplication::applicationName());
 }
 

@@ -77,12 +77,9 @@ public:
     // returns once the event being handled is done.
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Handles the events that are waiting, then returns.
-    void ProcessMessages();
 
-    // The caption of ShowMessage and of the error box; the program's name unless set.
+    // The caption of ShowMessage and of the error box: the program's name.
     std::string Title() const;
-    void SetTitle(const std::string& Value) { FTitle = Value; }
 
     // The long hint of the control under the mouse (or of its nearest parent that has one), or
     // of the highlighted menu item.
@@ -114,7 +111,6 @@ private:
     bool FTerminated = false;
     QEventLoop* FRunLoop = nullptr;
     std::vector<TForm*> FModalForms;
-    std::string FTitle;
     std::string FHint;
     std::function<void()> FOnHint;
     std::unique_ptr<THintFilter> FHintFilter;

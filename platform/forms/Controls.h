@@ -34,7 +34,6 @@ public:
         : FBits(Item) {}
 
     constexpr bool Contains(TShiftStateItem Item) const { return (FBits & Item) != 0; }
-    constexpr bool Empty() const { return FBits == 0; }
     constexpr TShiftState& operator<<(TShiftStateItem Item) {
         FBits |= Item;
         return *this;

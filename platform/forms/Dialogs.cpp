@@ -26,7 +26,7 @@ QMessageBox::Icon Icon(TMsgDlgType Kind) {
     return QMessageBox::NoIcon;
 }
 
-constexpr std::pair<TMsgDlgBtn, QMessageBox::StandardButton> kButtons[] = {
+constexpr std::pair<TMsgDlgBtn, QMessageBox::StandardButton> ButtonMap[] = {
     {mbYes, QMessageBox::Yes},       {mbNo, QMessageBox::No},       {mbOK, QMessageBox::Ok},
     {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort}, {mbRetry, QMessageBox::Retry},
     {mbIgnore, QMessageBox::Ignore},
@@ -44,7 +44,7 @@ TModalResult RunMessageBox(const TMessageRecord& Message) {
     QMessageBox box(Icon(Message.Kind), ToQString(Message.Caption), ScreenText(Message.Text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     QMessageBox::StandardButtons buttons;
-    for (const auto& [button, standard] : kButtons) {
+    for (const auto& [button, standard] : ButtonMap) {
         if (Message.Buttons.Contains(button)) {
             buttons |= standard;
         }
@@ -52,7 +52,7 @@ TModalResult RunMessageBox(const TMessageRecord& Message) {
     box.setStandardButtons(buttons);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
-    for (const auto& [button, standard] : kButtons) {
+    for (const auto& [button, standard] : ButtonMap) {
         if (standard == pressed) {
             return ButtonResult(button);
         }

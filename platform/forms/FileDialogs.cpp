@@ -20,7 +20,7 @@ constexpr const char* SFileNotFound = "%s\r\nFile not found.\r\nCheck the file n
 constexpr const char* SOpen = "Open";
 constexpr const char* SSaveAs = "Save As";
 // A responder that never settles on a file gives up here.
-constexpr int kMaxTurns = 100;
+constexpr int MaxTurns = 100;
 
 QString PathToQt(const std::string& Path) {
     return QFile::decodeName(QByteArray::fromStdString(Path));
@@ -75,7 +75,7 @@ bool TFileDialog::Execute() {
         return RunQtDialog();
     }
     const std::string proposed = FFileName;
-    for (int turn = 0; turn < kMaxTurns; ++turn) {
+    for (int turn = 0; turn < MaxTurns; ++turn) {
         if (!responder->FileDialog(*this)) {
             FFileName = proposed;
             return false;
@@ -121,7 +121,7 @@ bool TFileDialog::RunQtDialog() {
         dialog.setDirectory(QFileInfo(name).absolutePath());
         dialog.selectFile(QFileInfo(name).fileName());
     } else {
-        dialog.setDirectory(FInitialDir.empty() ? QDir::currentPath() : PathToQt(FInitialDir));
+        dialog.setDirectory(QDir::currentPath());
         if (!name.isEmpty()) {
             dialog.selectFile(name);
         }

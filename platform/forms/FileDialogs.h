@@ -37,7 +37,6 @@ public:
 
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
-    const std::string& Filter() const { return FFilter; }
     void SetFilter(const std::string& Value) { FFilter = Value; }
     int FilterIndex() const { return FFilterIndex; }
     void SetFilterIndex(int Value) { FFilterIndex = Value; }
@@ -46,9 +45,6 @@ public:
     void SetDefaultExt(const std::string& Value) { FDefaultExt = Value; }
     const std::string& FileName() const { return FFileName; }
     void SetFileName(const std::string& Value) { FFileName = Value; }
-    const std::string& InitialDir() const { return FInitialDir; }
-    void SetInitialDir(const std::string& Value) { FInitialDir = Value; }
-    TOpenOptions Options() const { return FOptions; }
     void SetOptions(TOpenOptions Value) { FOptions = Value; }
 
     bool IsSaveDialog() const { return FSave; }
@@ -70,7 +66,6 @@ private:
     int FFilterIndex = 1;
     std::string FDefaultExt;
     std::string FFileName;
-    std::string FInitialDir;
     TOpenOptions FOptions;
 };
 

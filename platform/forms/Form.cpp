@@ -25,12 +25,12 @@ constexpr const char* SCannotShowModal = "Cannot make a visible window modal";
 constexpr const char* SControlNotFound = "Control %s not found";
 constexpr const char* SModalLeftOpen = "No answer closed the modal window %s";
 // A responder that keeps answering while the close handlers keep refusing gives up here.
-constexpr int kMaxResponderTurns = 100;
+constexpr int MaxResponderTurns = 100;
 constexpr const char* SDefaultFontName = "MS Sans Serif";
-constexpr int kDefaultFontPixels = 11;
+constexpr int DefaultFontPixels = 11;
 // How long Update waits for a window just shown to come up on the screen, in milliseconds.
-constexpr int kExposeWait = 1000;
-constexpr int kExposeStep = 10;
+constexpr int ExposeWait = 1000;
+constexpr int ExposeStep = 10;
 
 unsigned short KeyCode(int Key) {
     if ((Key >= Qt::Key_A && Key <= Qt::Key_Z) || (Key >= Qt::Key_0 && Key <= Qt::Key_9)) {
@@ -160,11 +160,6 @@ protected:
                 RunGuarded(FForm.FOnShow);
             }
             break;
-        case QEvent::Hide:
-            if (FForm.FOnHide) {
-                RunGuarded(FForm.FOnHide);
-            }
-            break;
         case QEvent::WindowActivate:
             if (FForm.FOnActivate) {
                 RunGuarded(FForm.FOnActivate);
@@ -222,7 +217,7 @@ TForm::TForm(TComponent* AOwner, TFormKind Kind)
     // The class library's window font, which the window's description may replace: the controls
     // were laid out for text of this size.
     QFont font(QString::fromLatin1(SDefaultFontName));
-    font.setPixelSize(kDefaultFontPixels);
+    font.setPixelSize(DefaultFontPixels);
     FWindow->setFont(font);
     FFilter = std::make_unique<TFormFilter>(*this, false);
     FKeyFilter = std::make_unique<TFormFilter>(*this, true);
@@ -312,9 +307,9 @@ void TForm::Update() {
         return;
     }
     const QWindow* handle = FWindow->windowHandle();
-    const QDeadlineTimer deadline(kExposeWait);
+    const QDeadlineTimer deadline(ExposeWait);
     while (handle != nullptr && !handle->isExposed() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kExposeStep);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ExposeStep);
     }
     FWindow->repaint();
 }
@@ -470,7 +465,7 @@ TModalResult TForm::ShowModal() {
             if (!FModalOpen) {
                 break;
             }
-            if (answer == mrNone || turn == kMaxResponderTurns) {
+            if (answer == mrNone || turn == MaxResponderTurns) {
                 throw EInvalidOperation(Format(SModalLeftOpen, Caption().c_str()));
             }
             SetModalResult(answer);
@@ -526,12 +521,8 @@ bool TForm::KeyEvent(QKeyEvent* Event) {
     const TShiftState shift = ShiftState(Event->modifiers());
     bool handled = false;
     if (Event->type() == QEvent::KeyPress) {
-        if (FOnKeyDown && key != 0) {
-            RunGuarded([&] { FOnKeyDown(key, shift); });
-            handled = key == 0;
-        }
         const std::string text = FromQString(Event->text());
-        if (!handled && FOnKeyPress && text.size() == 1) {
+        if (FOnKeyPress && text.size() == 1) {
             char typed = text[0];
             RunGuarded([&] { FOnKeyPress(typed); });
             handled = typed == 0;
@@ -543,28 +534,8 @@ bool TForm::KeyEvent(QKeyEvent* Event) {
     return handled;
 }
 
-int TForm::Left() const {
-    return FWindow->frameGeometry().left();
-}
-
-int TForm::Top() const {
-    return FWindow->frameGeometry().top();
-}
-
-void TForm::SetLeft(int Value) {
-    FWindow->move(Value, Top());
-}
-
-void TForm::SetTop(int Value) {
-    FWindow->move(Left(), Value);
-}
-
 int TForm::Width() const {
     return FWindow->frameGeometry().width();
-}
-
-int TForm::Height() const {
-    return FWindow->frameGeometry().height();
 }
 
 void TForm::SetWidth(int Value) {
@@ -583,12 +554,4 @@ int TForm::ClientWidth() const {
 
 int TForm::ClientHeight() const {
     return FWindow->height();
-}
-
-void TForm::SetClientWidth(int Value) {
-    FWindow->resize(Value, FWindow->height());
-}
-
-void TForm::SetClientHeight(int Value) {
-    FWindow->resize(FWindow->width(), Value);
 }

@@ -5,10 +5,13 @@
 //
 //     class TfrmFindRecord : public TForm {
 //     public:
-//         explicit TfrmFindRecord(TComponent* AOwner) : TForm(AOwner, fkDialog) {
-//             ui.setupUi(Dialog());
-//             SetButtonModalResult(ui.btnOK, mrOk);
+//         explicit TfrmFindRecord(TComponent* AOwner)
+//             : TForm(AOwner, fkDialog), FUi(std::make_unique<Ui::TfrmFindRecord>()) {
+//             FUi->setupUi(Dialog());
+//             SetButtonModalResult(FUi->btnOK, mrOk);
 //         }
+//     private:
+//         std::unique_ptr<Ui::TfrmFindRecord> FUi;
 //     };
 //
 // The form gives the window the behaviour the programs rely on: Show and ShowModal (which returns
@@ -87,24 +90,15 @@ public:
     // Frees the form once the event that is running has been handled.
     void Release();
 
-    bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool Value);
-    TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
 
-    int Left() const;
-    int Top() const;
-    void SetLeft(int Value);
-    void SetTop(int Value);
     // The outer size, frame included.
     int Width() const;
-    int Height() const;
     void SetWidth(int Value);
     void SetHeight(int Value);
     int ClientWidth() const;
     int ClientHeight() const;
-    void SetClientWidth(int Value);
-    void SetClientHeight(int Value);
 
     // Escape presses this button; without one, Escape does nothing.
     void SetCancelButton(QAbstractButton* Button) { FCancelButton = Button; }
@@ -112,15 +106,11 @@ public:
     void SetButtonModalResult(QAbstractButton* Button, TModalResult Result);
 
     void SetOnShow(std::function<void()> Value) { FOnShow = std::move(Value); }
-    void SetOnHide(std::function<void()> Value) { FOnHide = std::move(Value); }
     void SetOnActivate(std::function<void()> Value) { FOnActivate = std::move(Value); }
     void SetOnResize(std::function<void()> Value) { FOnResize = std::move(Value); }
     void SetOnClose(std::function<void(TCloseAction&)> Value) { FOnClose = std::move(Value); }
     void SetOnCloseQuery(std::function<void(bool&)> Value) { FOnCloseQuery = std::move(Value); }
     // Key codes as in Controls.h; setting Key to 0 keeps the key from the control.
-    void SetOnKeyDown(std::function<void(unsigned short&, TShiftState)> Value) {
-        FOnKeyDown = std::move(Value);
-    }
     void SetOnKeyUp(std::function<void(unsigned short&, TShiftState)> Value) {
         FOnKeyUp = std::move(Value);
     }
@@ -157,12 +147,10 @@ private:
     std::shared_ptr<bool> FAlive;
 
     std::function<void()> FOnShow;
-    std::function<void()> FOnHide;
     std::function<void()> FOnActivate;
     std::function<void()> FOnResize;
     std::function<void(TCloseAction&)> FOnClose;
     std::function<void(bool&)> FOnCloseQuery;
-    std::function<void(unsigned short&, TShiftState)> FOnKeyDown;
     std::function<void(unsigned short&, TShiftState)> FOnKeyUp;
     std::function<void(char&)> FOnKeyPress;
 };

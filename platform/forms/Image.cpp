@@ -35,11 +35,6 @@ void TImage::SetStretch(bool Value) {
     update();
 }
 
-void TImage::SetCenter(bool Value) {
-    FCenter = Value;
-    update();
-}
-
 QSize TImage::sizeHint() const {
     if (FPicture->Empty()) {
         return QWidget::sizeHint();
@@ -56,8 +51,6 @@ void TImage::paintEvent(QPaintEvent*) {
     if (FStretch) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), image);
-    } else if (FCenter) {
-        painter.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
     } else {
         painter.drawImage(0, 0, image);
     }

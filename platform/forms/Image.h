@@ -1,6 +1,6 @@
 #pragma once
-// TImage: a control that shows a picture, unscaled at its top left, centred, or stretched to fill
-// it; and that can be drawn on through the canvas of its picture's bitmap. Use it in a window
+// TImage: a control that shows a picture, unscaled at its top left or stretched to fill it; and
+// that can be drawn on through the canvas of its picture's bitmap. Use it in a window
 // description as a promoted QWidget (header "platform/forms/Image.h").
 
 #include <QWidget>
@@ -23,10 +23,7 @@ public:
     // image if it contains a bitmap".
     TCanvas* Canvas();
 
-    bool Stretch() const { return FStretch; }
     void SetStretch(bool Value);
-    bool Center() const { return FCenter; }
-    void SetCenter(bool Value);
 
     QSize sizeHint() const override;
 
@@ -36,5 +33,4 @@ protected:
 private:
     std::unique_ptr<TPicture> FPicture;
     bool FStretch = false;
-    bool FCenter = false;
 };

@@ -15,7 +15,7 @@
 namespace {
 
 // The sixteen colours of a 4-bit bitmap.
-constexpr std::array<QRgb, 16> kSixteenColors = {
+constexpr std::array<QRgb, 16> SixteenColors = {
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFF808080,
     0xFFC0C0C0, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
 
@@ -156,7 +156,7 @@ void TBitmap::Reduce(QImage& Image) const {
         for (int y = 0; y < Image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(Image.scanLine(y));
             for (int x = 0; x < Image.width(); ++x) {
-                line[x] = Nearest(line[x], kSixteenColors);
+                line[x] = Nearest(line[x], SixteenColors);
             }
         }
         break;

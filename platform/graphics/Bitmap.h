@@ -20,15 +20,11 @@ public:
 
     int Width() const override;
     int Height() const override;
-    void SetWidth(int Value) { SetSize(Value, Height()); }
-    void SetHeight(int Value) { SetSize(Width(), Value); }
     // Keeps the pixels that still fit, at the top left.
     void SetSize(int NewWidth, int NewHeight);
 
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     void SetPixelFormat(TPixelFormat Value);
-    bool Monochrome() const { return FPixelFormat == pf1bit; }
-    void SetMonochrome(bool Value) { SetPixelFormat(Value ? pf1bit : pfDevice); }
 
     // The canvas that paints on this bitmap (its font measures at 96 pixels per inch).
     TCanvas* Canvas();

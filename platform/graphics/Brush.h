@@ -18,7 +18,6 @@ public:
     TBrushStyle Style() const { return FStyle; }
     void SetStyle(TBrushStyle Value) { FStyle = Value; }
 
-    void Assign(const TBrush& Source) { *this = Source; }
     friend bool operator==(const TBrush&, const TBrush&) = default;
 
 private:

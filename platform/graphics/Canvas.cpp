@@ -296,30 +296,6 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     Changed();
 }
 
-void TCanvas::Polygon(const std::vector<TPoint>& Points) {
-    Record(Entry(TCanvasOp::Polygon, Points));
-    QPainter* painter = PainterWithPen();
-    QPolygon polygon;
-    for (const TPoint& p : Points) {
-        const TPoint d = LPtoDP(p);
-        polygon << QPoint(d.X, d.Y);
-    }
-    painter->drawPolygon(polygon, Qt::OddEvenFill);
-    Changed();
-}
-
-void TCanvas::Polyline(const std::vector<TPoint>& Points) {
-    Record(Entry(TCanvasOp::Polyline, Points));
-    QPainter* painter = PainterWithPen();
-    painter->setBrush(Qt::NoBrush);
-    for (size_t i = 1; i < Points.size(); ++i) {
-        const TPoint from = LPtoDP(Points[i - 1]);
-        const TPoint to = LPtoDP(Points[i]);
-        DrawLine(*painter, QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-    }
-    Changed();
-}
-
 void TCanvas::FillRect(const TRect& Rect) {
     Record(Entry(TCanvasOp::FillRect, {}, Rect));
     if (FBrush.Style() == bsClear) {

@@ -52,9 +52,6 @@ public:
     TFont* Font() { return &FFont; }
     TPen* Pen() { return &FPen; }
     TBrush* Brush() { return &FBrush; }
-    const TFont* Font() const { return &FFont; }
-    const TPen* Pen() const { return &FPen; }
-    const TBrush* Brush() const { return &FBrush; }
 
     TPoint PenPos() const { return FPenPos; }
     void SetPenPos(TPoint Value) { FPenPos = Value; }
@@ -67,10 +64,6 @@ public:
     // right and bottom edges.
     void Rectangle(int X1, int Y1, int X2, int Y2);
     void Rectangle(const TRect& Rect) { Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom); }
-    // A closed outline through the points, filled with the brush.
-    void Polygon(const std::vector<TPoint>& Points);
-    // Lines from point to point.
-    void Polyline(const std::vector<TPoint>& Points);
     // Fills the rectangle, up to but not including its right and bottom edges, with the brush.
     void FillRect(const TRect& Rect);
 
@@ -108,14 +101,10 @@ public:
 
     TMapMode MapMode() const { return FMapMode; }
     void SetMapMode(TMapMode Value) { FMapMode = Value; }
-    TPoint WindowOrg() const { return FWindowOrg; }
     void SetWindowOrg(int X, int Y) { FWindowOrg = {X, Y}; }
     // Extents of zero are refused and leave the mapping as it was.
-    TSize WindowExt() const { return FWindowExt; }
     void SetWindowExt(int Width, int Height);
-    TPoint ViewportOrg() const { return FViewportOrg; }
     void SetViewportOrg(int X, int Y) { FViewportOrg = {X, Y}; }
-    TSize ViewportExt() const { return FViewportExt; }
     void SetViewportExt(int Width, int Height);
     // A logical point on the device, and back, rounded to whole units.
     TPoint LPtoDP(TPoint Point) const;
@@ -123,7 +112,6 @@ public:
 
     // Every drawing call is told to the recorder, which the caller keeps alive while it is set.
     void SetRecorder(TCanvasRecorder* Value) { FRecorder = Value; }
-    TCanvasRecorder* Recorder() const { return FRecorder; }
 
     // Called after every drawing call.
     void SetOnChange(std::function<void()> Value) { FOnChange = std::move(Value); }

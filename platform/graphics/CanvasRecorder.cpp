@@ -47,10 +47,6 @@ const char* OpName(TCanvasOp Op) {
         return "Line";
     case TCanvasOp::Rectangle:
         return "Rectangle";
-    case TCanvasOp::Polygon:
-        return "Polygon";
-    case TCanvasOp::Polyline:
-        return "Polyline";
     case TCanvasOp::FillRect:
         return "FillRect";
     case TCanvasOp::TextOut:

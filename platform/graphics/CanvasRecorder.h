@@ -15,8 +15,6 @@
 enum class TCanvasOp {
     Line,           // Points: from, to
     Rectangle,      // Rect
-    Polygon,        // Points
-    Polyline,       // Points
     FillRect,       // Rect
     TextOut,        // Points: the top-left corner of the text; Text
     TextOutRotated, // Points, Text, Escapement

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int CompressionQuality = 90;
+
 // libjpeg's default error handler ends the process; this one jumps back to the caller.
 struct TJpegErrorManager {
     jpeg_error_mgr Manager;
@@ -66,7 +68,6 @@ TJPEGImage::TJPEGImage()
 std::unique_ptr<TGraphic> TJPEGImage::Clone() const {
     auto copy = std::make_unique<TJPEGImage>();
     copy->Assign(*this);
-    copy->FCompressionQuality = FCompressionQuality;
     return copy;
 }
 
@@ -84,7 +85,7 @@ QByteArray TJPEGImage::SaveToBytes() const {
     unsigned long size = 0;
     char message[JMSG_LENGTH_MAX] = {};
     const bool ok = Compress(rgb.constBits(), static_cast<int>(rgb.bytesPerLine()), rgb.width(),
-                             rgb.height(), FCompressionQuality, &output, &size, message);
+                             rgb.height(), CompressionQuality, &output, &size, message);
     QByteArray bytes;
     if (ok && output != nullptr) {
         bytes = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));

@@ -1,6 +1,6 @@
 #pragma once
 // TJPEGImage: a JPEG picture. It reads any JPEG and writes baseline (not progressive) JPEG in
-// 24-bit colour through libjpeg, at CompressionQuality (90 unless set).
+// 24-bit colour through libjpeg, at quality 90.
 
 #include "platform/graphics/RasterGraphic.h"
 
@@ -11,10 +11,4 @@ public:
     void SaveToFile(const std::string& FileName) const override;
     // The JPEG file's bytes; fails with EInvalidGraphic carrying libjpeg's message.
     QByteArray SaveToBytes() const;
-
-    int CompressionQuality() const { return FCompressionQuality; }
-    void SetCompressionQuality(int Value) { FCompressionQuality = Value; }
-
-private:
-    int FCompressionQuality = 90;
 };

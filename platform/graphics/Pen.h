@@ -15,7 +15,6 @@ public:
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle Value) { FStyle = Value; }
 
-    void Assign(const TPen& Source) { *this = Source; }
     friend bool operator==(const TPen&, const TPen&) = default;
 
 private:

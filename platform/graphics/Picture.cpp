@@ -81,9 +81,3 @@ void TPicture::LoadFromFile(const std::string& FileName) {
     graphic->LoadFromFile(FileName);
     Take(std::move(graphic));
 }
-
-void TPicture::SaveToFile(const std::string& FileName) const {
-    if (FGraphic) {
-        FGraphic->SaveToFile(FileName);
-    }
-}

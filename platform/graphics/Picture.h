@@ -33,8 +33,6 @@ public:
     // Fails with EInvalidGraphic "Unknown picture file extension (.%s)" for another extension,
     // and as the picture class does for a file it cannot read; the old picture then stays.
     void LoadFromFile(const std::string& FileName);
-    void SaveToFile(const std::string& FileName) const;
-    void Assign(const TPicture& Source) { SetGraphic(Source.Graphic()); }
 
     // Called whenever the picture or its pixels change.
     void SetOnChange(std::function<void()> Value) { FOnChange = std::move(Value); }

@@ -22,8 +22,6 @@ struct TRect {
 
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
-    TPoint TopLeft() const { return {Left, Top}; }
-    TPoint BottomRight() const { return {Right, Bottom}; }
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 

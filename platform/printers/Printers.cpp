@@ -25,9 +25,9 @@ constexpr const char* SPrintToFile = "Print to File";
 constexpr const char* SPdfFilter = "PDF File (*.pdf)|*.pdf";
 
 // The resolution of PDF output, that of a common office printer.
-constexpr int kPdfResolution = 600;
+constexpr int PdfResolution = 600;
 // The unprintable margin of PDF output, that of a common office printer.
-constexpr double kPdfMarginInches = 0.25;
+constexpr double PdfMarginInches = 0.25;
 
 std::unique_ptr<TPrinter>& Instance() {
     static std::unique_ptr<TPrinter> printer;
@@ -39,8 +39,8 @@ QString PathToQt(const std::string& Path) {
 }
 
 void SetUpPdf(QPrinter& Printer) {
-    Printer.setResolution(kPdfResolution);
-    const double margin = kPdfMarginInches * 25.4;
+    Printer.setResolution(PdfResolution);
+    const double margin = PdfMarginInches * 25.4;
     Printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 }
 
@@ -188,7 +188,6 @@ void TPrinter::BeginDoc() {
         throw EPrinter(SPrinting);
     }
     PrepareOutput();
-    FPrinter->setDocName(QString::fromStdString(FTitle));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(FPrinter.get())) {
         throw EPrinter(Format(SCannotStartJob, PrinterName().c_str()));

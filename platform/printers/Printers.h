@@ -53,9 +53,6 @@ public:
     bool Aborted() const { return FAborted; }
     // The name of the chosen printer, or of the PDF file printing goes to.
     std::string PrinterName() const;
-    // The job's name in the printer's queue.
-    const std::string& Title() const { return FTitle; }
-    void SetTitle(const std::string& Value) { FTitle = Value; }
 
     // Fails with EPrinter "Printing in progress" while a job runs, and with EPrinter when the
     // job cannot start (no printer, a PDF file that cannot be made). On the PDF file printer,
@@ -95,7 +92,6 @@ private:
     bool FAborted = false;
     bool FFileFromDialog = false;
     int FPageNumber = 0;
-    std::string FTitle;
     std::string FOutputFolder;
     std::string FJobFile;
     std::vector<std::string> FJobFiles;

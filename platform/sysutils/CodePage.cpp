@@ -5,7 +5,7 @@
 namespace {
 
 // Unicode code points of the bytes 0x80 to 0x9F; the rest map to themselves.
-constexpr std::array<char16_t, 32> kHigh = {
+constexpr std::array<char16_t, 32> HighCharacters = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -17,7 +17,8 @@ QString ToQString(const std::string& text) {
     result.reserve(static_cast<qsizetype>(text.size()));
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        result.append(QChar(byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : char16_t(byte)));
+        result.append(
+            QChar(byte >= 0x80 && byte <= 0x9F ? HighCharacters[byte - 0x80] : char16_t(byte)));
     }
     return result;
 }
@@ -31,8 +32,8 @@ std::string FromQString(const QString& text) {
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out = static_cast<char>(u);
         } else {
-            for (size_t i = 0; i < kHigh.size(); ++i) {
-                if (kHigh[i] == u) {
+            for (size_t i = 0; i < HighCharacters.size(); ++i) {
+                if (HighCharacters[i] == u) {
                     out = static_cast<char>(0x80 + i);
                     break;
                 }

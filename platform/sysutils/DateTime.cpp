@@ -8,7 +8,7 @@
 namespace {
 
 // Days from 30 December 1899 to 1 January 1970.
-constexpr double kUnixEpoch = 25569.0;
+constexpr double UnixEpoch = 25569.0;
 
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -30,7 +30,7 @@ TDateTime UnixToDateTime(std::time_t Time) {
     std::tm local{};
     localtime_r(&Time, &local);
     const long long seconds = static_cast<long long>(Time) + local.tm_gmtoff;
-    return kUnixEpoch + static_cast<double>(seconds) / 86400.0;
+    return UnixEpoch + static_cast<double>(seconds) / 86400.0;
 }
 
 std::string TimeToStr(TDateTime Time) {

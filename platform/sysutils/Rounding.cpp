@@ -7,8 +7,8 @@
 
 std::int64_t Round(double X) {
     // 2^63: every double below it in magnitude fits after rounding.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (!std::isfinite(X) || X >= kLimit || X < -kLimit) {
+    constexpr double Limit = 9223372036854775808.0;
+    if (!std::isfinite(X) || X >= Limit || X < -Limit) {
         throw EInvalidOp(SInvalidOp);
     }
     const double floor = std::floor(X);
@@ -19,7 +19,7 @@ std::int64_t Round(double X) {
     } else if (rest == 0.5) {
         result = std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
     }
-    if (result >= kLimit) {
+    if (result >= Limit) {
         throw EInvalidOp(SInvalidOp);
     }
     return static_cast<std::int64_t>(result);

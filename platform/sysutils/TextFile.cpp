@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kCtrlZ = 26;
+constexpr char CtrlZ = 26;
 
 EInOutError OpenError(int error) {
     switch (error) {
@@ -87,7 +87,7 @@ std::string TTextFileReader::ReadLn() {
     std::string line;
     for (;;) {
         const int c = Peek();
-        if (c < 0 || c == kCtrlZ) {
+        if (c < 0 || c == CtrlZ) {
             return line;
         }
         ++FPosition;
@@ -109,5 +109,5 @@ std::string TTextFileReader::ReadLn() {
 
 bool TTextFileReader::Eof() {
     const int c = Peek();
-    return c < 0 || c == kCtrlZ;
+    return c < 0 || c == CtrlZ;
 }

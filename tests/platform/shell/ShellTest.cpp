@@ -145,3 +145,62 @@ TEST_F(ShellTest, RunAndWaitGivesMinusOneWhenNothingStarts) {
     EXPECT_EQ(recorder.Requests()[0].Kind, TShellRequest::TKind::RunAndWait);
     EXPECT_TRUE(recorder.Requests()[1].Argv.empty());
 }
+
+TEST_F(ShellTest, RunAndWaitForGivesHowTheProgramEndedWithinItsTimeLimit) {
+    const std::string program = InstallProgram("Tools/htmldoc");
+    const std::string plain = Dir.Write("plain.txt", "text");
+    // The program always runs: a recorder hears nothing of it.
+    TShellRecorder recorder;
+    setenv("VARNOK_RECORD_EXIT", "3", 1);
+    TProcessResult result = RunAndWaitFor(Items{program, "--webpage", "a b"}, Dir.Path(), 60000);
+    EXPECT_EQ(result.End, TProcessEnd::Ended);
+    EXPECT_EQ(result.ExitCode, 3);
+    EXPECT_EQ(RecordedLines(TempDir::Read(Record())), (Items{Dir.Path(), "--webpage", "a b"}));
+    EXPECT_TRUE(recorder.Requests().empty());
+
+    result = RunAndWaitFor(Items{"/bin/sh", "-c", "kill -9 $$"}, "", INFINITE);
+    EXPECT_EQ(result.End, TProcessEnd::Ended);
+    EXPECT_EQ(result.ExitCode, 128 + 9);
+
+    const struct {
+        Items Argv;
+        std::string Folder;
+    } unstartable[] = {
+        {{Dir.File("none")}, ""},
+        {{program}, Dir.File("no folder")},
+        {{plain}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : unstartable) {
+        for (unsigned limit : {1000u, INFINITE}) {
+            result = RunAndWaitFor(c.Argv, c.Folder, limit);
+            EXPECT_EQ(result.End, TProcessEnd::NotStarted) << c.Folder << " " << limit;
+            EXPECT_EQ(result.ExitCode, -1);
+        }
+    }
+}
+
+TEST_F(ShellTest, RunAndWaitForStopsAProgramAndWhatItStartedWhenTheTimeIsUp) {
+    // The shell starts a second program and waits for it; both outlive the time allowed.
+    const std::string started = Dir.File("started.pid");
+    const TProcessResult result = RunAndWaitFor(
+        Items{"/bin/sh", "-c", "sleep 60 & echo $! > \"$0\"; wait", started}, "", 1000);
+    EXPECT_EQ(result.End, TProcessEnd::TimedOut);
+    EXPECT_EQ(result.ExitCode, -1);
+
+    const std::string pid = TempDir::Read(started);
+    ASSERT_FALSE(pid.empty()) << "the shell did not start its program in time";
+    const std::string stat = "/proc/" + std::to_string(std::atoi(pid.c_str())) + "/stat";
+    // Stopped: gone, or a zombie waiting for whoever adopted it.
+    bool stopped = false;
+    for (int i = 0; i < 500 && !stopped; ++i) {
+        const std::string state = TempDir::Read(stat);
+        const size_t close = state.rfind(')');
+        stopped =
+            state.empty() || (close != std::string::npos && state.substr(close + 2, 1) == "Z");
+        if (!stopped) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    EXPECT_TRUE(stopped) << "the program the shell started still runs";
+}
