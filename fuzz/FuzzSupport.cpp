@@ -87,10 +87,6 @@ std::vector<std::string_view> FileLines(std::string_view Text) {
     return lines;
 }
 
-bool IsDataLine(std::string_view Line) {
-    return !Line.empty() && std::strchr(CommentChars, Line[0]) == nullptr;
-}
-
 std::vector<std::string> Pieces(std::string_view Line, char Delimiter) {
     std::vector<std::string> pieces;
     std::size_t start = 0;

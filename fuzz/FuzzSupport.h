@@ -4,6 +4,7 @@
 // the check that stops a run when an invariant fails (libFuzzer then keeps the input).
 
 #include "platform/classes/Streams.h"
+#include "texttable/TextScan.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,8 +26,6 @@ std::string WriteFile(const std::string& Name, std::string_view Bytes);
 // The lines of a table file: a line ends at CR LF, a lone CR or a lone LF; a break at the very end
 // adds no empty line; a NUL ends the text.
 std::vector<std::string_view> FileLines(std::string_view Text);
-// A line after the header that becomes a record: not empty, and not begun by a comment character.
-bool IsDataLine(std::string_view Line);
 // The field texts of a line: cut at every delimiter, each trimmed of characters 0 to 32.
 std::vector<std::string> Pieces(std::string_view Line, char Delimiter);
 

@@ -2,6 +2,7 @@
 
 #include "texttable/TextScan.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,7 +30,9 @@ bool TTableStream::Open(const std::string& FileName, bool Whole) {
         return false;
     }
     FFileSize = static_cast<std::uint64_t>(info.st_size);
-    FCapacity = ChunkSize;
+    // A small file needs no more than its own size (the buffer grows should it grow meanwhile).
+    FCapacity =
+        static_cast<size_t>(std::clamp<std::uint64_t>(FFileSize + 1, MinimumChunkSize, ChunkSize));
     FBuffer = MakeCharBlock(FCapacity);
     FData = FBuffer.get();
     return true;

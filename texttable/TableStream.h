@@ -18,6 +18,8 @@ class TTableStream {
 public:
     // The buffer of a filtered load.
     static constexpr size_t ChunkSize = size_t(2) << 20;
+    // The smallest buffer, for a file of a few lines.
+    static constexpr size_t MinimumChunkSize = size_t(4) << 10;
 
     TTableStream() = default;
     TTableStream(const TTableStream&) = delete;
