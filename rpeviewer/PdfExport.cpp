@@ -4,11 +4,11 @@
 #include "platform/forms/Screen.h"
 #include "platform/shell/CommandLine.h"
 #include "platform/shell/FileOps.h"
+#include "platform/shell/Process.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
 #include "platform/sysutils/SafeFile.h"
 #include "platform/sysutils/StrUtils.h"
-#include "rpeviewer/ConverterRun.h"
 #include "rpeviewer/ViewerConsts.h"
 #include "rpeviewer/ViewerSettings.h"
 
@@ -118,14 +118,19 @@ bool TPdfExport::MakePdf(const std::string& Orientation, const std::string& Base
     argv.push_back(output);
     argv.push_back(html);
 
-    switch (RunConverter(argv, ConverterTimeoutMs)) {
-    case TConverterResult::Ended:
+    // The converter is the one of the shared folder, never one found along the search path. It
+    // runs without a window and is waited for, so that its inputs go and its output is taken
+    // only once it has ended (its exit code is not looked at).
+    const TProcessEnd end = FileExists(argv[0]) ? RunAndWaitFor(argv, "", ConverterTimeoutMs).End
+                                                : TProcessEnd::NotStarted;
+    switch (end) {
+    case TProcessEnd::Ended:
         break;
-    case TConverterResult::TimedOut:
+    case TProcessEnd::TimedOut:
         DeleteFile(output); // it may be half written
         MessageDlg(SNoPdfFile, mtError, mbOK);
         break;
-    case TConverterResult::NotStarted:
+    case TProcessEnd::NotStarted:
         MessageDlg(SNoPdfFile, mtError, mbOK);
         break;
     }
