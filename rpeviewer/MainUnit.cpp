@@ -35,6 +35,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,11 +57,19 @@ std::unique_ptr<TStringList> NewSortedList() {
 // are sorted by a key each, whose byte order is the list's order: the text itself, or the text
 // with its letters a to z upper-cased when the list ignores case.
 void FillSorted(TStringList& List, std::vector<std::string>& Items) {
-    const bool caseSensitive = List.CaseSensitive();
-    std::vector<std::pair<std::string, size_t>> keys;
+    std::vector<std::string> upperCase;
+    if (!List.CaseSensitive()) {
+        upperCase.reserve(Items.size());
+        for (const std::string& item : Items) {
+            upperCase.push_back(UpperCase(item));
+        }
+    }
+    const std::vector<std::string>& keyTexts = List.CaseSensitive() ? Items : upperCase;
+    // Sorted as keys and positions, which move cheaply.
+    std::vector<std::pair<std::string_view, size_t>> keys;
     keys.reserve(Items.size());
     for (size_t i = 0; i < Items.size(); ++i) {
-        keys.emplace_back(caseSensitive ? Items[i] : UpperCase(Items[i]), i);
+        keys.emplace_back(keyTexts[i], i);
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
