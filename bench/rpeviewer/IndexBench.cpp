@@ -14,6 +14,7 @@
 // The pattern files are the sample installation's, copied under 10,000 names into a temporary
 // folder; the viewer's program folder, current folder and registry file lie there too.
 
+#include "bench/WindowBenchMain.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Responder.h"
@@ -312,25 +313,5 @@ BENCHMARK(BM_LoadIndexAgainstReadingIt)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // A registry file of the benchmark's own and no display: nothing of the user's is touched.
-    const fs::path registry =
-        fs::temp_directory_path() / ("viewer-bench-" + std::to_string(getpid()) + ".reg");
-    setenv("VARNOK_REGISTRY", registry.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The viewer reads its command line as a pattern to show: give it none.
-    int qtArgc = 1;
-    QApplication qt(qtArgc, argv);
-    // A box would wait for a person: answer it and let the log tell.
-    TResponder answer;
-    SetResponder(&answer);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetResponder(nullptr);
-    std::error_code ignored;
-    fs::remove(registry, ignored);
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "viewer-bench");
 }
