@@ -1,7 +1,6 @@
 #include "rpeviewer/IndexFile.h"
 
 #include "platform/classes/Streams.h"
-#include "platform/classes/StringList.h"
 #include "platform/sysutils/Conversions.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileSearch.h"
@@ -13,7 +12,14 @@
 #include "rpeviewer/ViewerSettings.h"
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,33 +52,117 @@ bool IsDigit(char C) {
 }
 
 // A regular file, after following a symbolic link: a folder, a pipe or a device named like a
-// pattern file is passed over as a hidden file is.
-bool IsRegularFile(const std::string& Path) {
-    struct stat info {};
-    return stat(Path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+// pattern file is passed over as a hidden file is. The entry's type answers where the folder
+// gives it; a link, or an entry of unknown type, is looked up.
+bool IsRegularFile(DIR* Folder, const dirent& Entry) {
+    switch (Entry.d_type) {
+    case DT_REG:
+        return true;
+    case DT_LNK:
+    case DT_UNKNOWN: {
+        struct stat info {};
+        return fstatat(dirfd(Folder), Entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    }
+    default:
+        return false;
+    }
 }
 
-// Ends the folder search however the scan ends.
-class TSearchGuard {
+// The order in which the folder search yields names: without regard to case, then by case.
+bool SearchOrder(const std::string& A, const std::string& B) {
+    const int byText = CompareText(A, B);
+    return byText != 0 ? byText < 0 : CompareStr(A, B) < 0;
+}
+
+// Records are written to the new index in blocks of about this many bytes.
+constexpr size_t kIndexWriteBlock = 64 * 1024;
+// Records are read from an index in blocks of this many.
+constexpr int kIndexReadBlock = 256;
+
+// The file a name stands for: a symbolic link is followed, as the index writer follows it.
+std::filesystem::path ResolvedFile(const std::string& FileName) {
+    std::error_code error;
+    std::filesystem::path file(FileName);
+    if (std::filesystem::is_symlink(file, error)) {
+        std::filesystem::path target = std::filesystem::canonical(file, error);
+        if (!error) {
+            return target;
+        }
+    }
+    return file;
+}
+
+// True for the name of the hidden file the index writer writes beside the index before putting
+// it in place: "." and the index's name and ".", sixteen hexadecimal digits, ".tmp".
+bool IsIndexTemporary(const std::string& Name, const std::string& Prefix) {
+    constexpr size_t digits = 16;
+    constexpr std::string_view suffix = ".tmp";
+    if (Name.size() != Prefix.size() + digits + suffix.size() || !Name.starts_with(Prefix) ||
+        !Name.ends_with(suffix)) {
+        return false;
+    }
+    return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(Prefix.size()),
+                       Name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The lock on the index's folder that a rebuild holds while it writes the new index: the hidden
+// files of our naming found while holding it were left by a rebuild that ended before it could
+// put its index in place (killed, or the machine stopped), never by one still writing. Without a
+// lock (a folder that cannot be locked) nothing is swept.
+class TIndexFolderLock {
 public:
-    explicit TSearchGuard(TSearchRec& F)
-        : FRec(F) {}
-    ~TSearchGuard() { FindClose(FRec); }
-    TSearchGuard(const TSearchGuard&) = delete;
-    TSearchGuard& operator=(const TSearchGuard&) = delete;
+    explicit TIndexFolderLock(const std::filesystem::path& Folder)
+        : FHandle(open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (FHandle >= 0 && flock(FHandle, LOCK_EX) != 0) {
+            close(FHandle);
+            FHandle = -1;
+        }
+    }
+    ~TIndexFolderLock() {
+        if (FHandle >= 0) {
+            close(FHandle);
+        }
+    }
+    TIndexFolderLock(const TIndexFolderLock&) = delete;
+    TIndexFolderLock& operator=(const TIndexFolderLock&) = delete;
+    bool Held() const { return FHandle >= 0; }
 
 private:
-    TSearchRec& FRec;
+    int FHandle;
 };
 
-// Cells as comma text: joined with commas, a cell quoted (its quotes doubled) when it holds a
-// blank, a control character, a double quote or a comma.
-std::string CommaLine(const std::vector<std::string>& Cells) {
-    TStringList list;
-    for (const std::string& cell : Cells) {
-        list.Add(cell);
+// Removes the hidden files that rebuilds of the index Name killed midway left in its Folder.
+void RemoveStaleTemporaries(const std::filesystem::path& Folder, const std::string& Name) {
+    const std::string prefix = "." + Name + ".";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(Folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsIndexTemporary(entry->path().filename().string(), prefix)) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
     }
-    return list.CommaText();
+}
+
+// Appends a cell of a comma text line: quoted, its quotes doubled, when it holds a blank, a
+// control character, a double quote or a comma; as it stands otherwise.
+void AppendCommaCell(std::string& Line, std::string_view Cell) {
+    const bool quoted = std::any_of(Cell.begin(), Cell.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ',';
+    });
+    if (!quoted) {
+        Line += Cell;
+        return;
+    }
+    Line += '"';
+    for (const char c : Cell) {
+        Line += c;
+        if (c == '"') {
+            Line += '"';
+        }
+    }
+    Line += '"';
 }
 
 } // namespace
@@ -83,40 +173,84 @@ const std::array<const char*, IndexColumnCount> IndexColumnTitles = {
 
 void ForEachIndexRecord(TStream& Index, const std::function<void(const TIndexRecord&)>& Action) {
     Index.SetPosition(0);
+    constexpr int blockSize = kIndexReadBlock * IndexRecordSize;
+    const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     TIndexRecord rec;
-    while (ReadIndexRecord(Index, rec)) {
-        Action(rec);
+    int kept = 0;
+    for (;;) {
+        const int read = Index.Read(block.get() + kept, blockSize - kept);
+        if (read <= 0) {
+            return; // a part of a record left at the end counts as the end
+        }
+        kept += read;
+        const int whole = kept - kept % IndexRecordSize;
+        for (int offset = 0; offset < whole; offset += IndexRecordSize) {
+            std::memcpy(static_cast<void*>(&rec), block.get() + offset, IndexRecordSize);
+            Action(rec);
+        }
+        kept -= whole;
+        std::memmove(block.get(), block.get() + whole, static_cast<size_t>(kept));
     }
 }
 
-std::array<std::string, IndexColumnCount> IndexRecordCells(const TIndexRecord& Rec) {
-    return {Rec.FileName.Str(),
-            Rec.ModNum.Str(),
-            Rec.Series.Str(),
-            Rec.Size.Str(),
-            Rec.Polar.Str(),
-            Rec.Date.Str(),
-            Rec.RpeNum.Str(),
-            IndexNumberText(Rec.LowFreq, 3),
-            IndexNumberText(Rec.HighFreq, 3),
-            Rec.FreqRange.Str(),
-            Rec.MidFreq.Str(),
-            Rec.Gain.Str(),
-            Rec.Feed.Str(),
-            Rec.Descr1.Str()};
+std::string IndexRecordCell(const TIndexRecord& Rec, int Column) {
+    switch (Column) {
+    case 0:
+        return Rec.FileName.Str();
+    case 1:
+        return Rec.ModNum.Str();
+    case 2:
+        return Rec.Series.Str();
+    case 3:
+        return Rec.Size.Str();
+    case 4:
+        return Rec.Polar.Str();
+    case 5:
+        return Rec.Date.Str();
+    case 6:
+        return Rec.RpeNum.Str();
+    case 7:
+        return IndexNumberText(Rec.LowFreq, 3);
+    case 8:
+        return IndexNumberText(Rec.HighFreq, 3);
+    case 9:
+        return Rec.FreqRange.Str();
+    case 10:
+        return Rec.MidFreq.Str();
+    case 11:
+        return Rec.Gain.Str();
+    case 12:
+        return Rec.Feed.Str();
+    case 13:
+        return Rec.Descr1.Str();
+    default:
+        return {};
+    }
 }
 
-void WriteTextIndex(const std::string& FileName, const std::vector<std::string>& Titles,
-                    const std::vector<std::vector<std::string>>& Rows) {
-    TStringList lines;
-    std::string header = CommaLine(Titles);
-    std::erase(header, '"');
-    std::erase(header, ' ');
-    lines.Add(header);
-    for (const std::vector<std::string>& row : Rows) {
-        lines.Add(CommaLine(row));
+void WriteTextIndex(const std::string& FileName, const std::vector<std::string>& Titles, int Rows,
+                    const std::function<std::string(int Row, int Column)>& Cell) {
+    const int columns = static_cast<int>(Titles.size());
+    std::string text;
+    for (int col = 0; col < columns; ++col) {
+        if (col > 0) {
+            text += ',';
+        }
+        AppendCommaCell(text, Titles[static_cast<size_t>(col)]);
     }
-    lines.SaveToFile(FileName);
+    std::erase(text, '"');
+    std::erase(text, ' ');
+    text += "\r\n";
+    for (int row = 0; row < Rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            if (col > 0) {
+                text += ',';
+            }
+            AppendCommaCell(text, Cell(row, col));
+        }
+        text += "\r\n";
+    }
+    SafeWriteFile(FileName, text);
 }
 
 TIndexRebuild::TIndexRebuild(const TViewerSettings& Settings)
@@ -127,31 +261,49 @@ TIndexRebuild::~TIndexRebuild() = default;
 int TIndexRebuild::Run() {
     FLeftOut = TLeftOutFiles();
     int patternFiles = 0;
+    const std::filesystem::path index = ResolvedFile(FSettings.IndexFileName());
+    const std::filesystem::path folder = index.has_parent_path() ? index.parent_path() : ".";
+    const TIndexFolderLock lock(folder);
+    if (lock.Held()) {
+        RemoveStaleTemporaries(folder, index.filename().string());
+    }
     // Written beside the old index, which a reader keeps seeing until the new one is whole.
     FIndexFile = std::make_unique<TSafeFileWriter>(FSettings.IndexFileName());
+    FPendingRecords.clear();
     SearchDir = FSettings.SourceDir + "/";
     FileMask = "*.zpt";
     ScanFolder([&](const std::string& Name) {
         ++patternFiles;
         IndexDataFile(Name);
     });
+    FIndexFile->Write(FPendingRecords);
+    FPendingRecords.clear();
     FIndexFile->Commit();
     FIndexFile.reset();
     return patternFiles;
 }
 
 void TIndexRebuild::ScanFolder(const std::function<void(const std::string& Name)>& Action) {
-    TSearchRec F;
-    if (FindFirst(SearchDir + FileMask, faAnyFile, F) != 0) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(SearchDir.c_str()), closedir);
+    if (!folder) {
         return;
     }
-    const TSearchGuard search(F);
-    do {
-        if ((F.Attr & (faHidden | faSysFile | faVolumeID)) == 0 &&
-            IsRegularFile(SearchDir + F.Name)) {
-            Action(F.Name);
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(folder.get())) {
+        // Hidden entries, "." and ".." among them, are passed over.
+        if (entry->d_name[0] != '.' && MatchesMask(entry->d_name, FileMask) &&
+            IsRegularFile(folder.get(), *entry)) {
+            names.emplace_back(entry->d_name);
         }
-    } while (FindNext(F) == 0);
+    }
+    std::sort(names.begin(), names.end(), SearchOrder);
+    // The files are opened in the folder as it was listed.
+    FSearchFolder = dirfd(folder.get());
+    const std::unique_ptr<int, void (*)(int*)> closing(&FSearchFolder,
+                                                       [](int* Handle) { *Handle = -1; });
+    for (const std::string& name : names) {
+        Action(name);
+    }
 }
 
 void TIndexRebuild::IndexDataFile(const std::string& Name) {
@@ -159,7 +311,9 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
     IndexRec.FileName = Name;
     bool complete = false;
     try {
-        DataFile = std::make_unique<TTextFileReader>(SearchDir + Name);
+        DataFile = FSearchFolder >= 0
+                       ? std::make_unique<TTextFileReader>(FSearchFolder, Name, TFileCheck::Listed)
+                       : std::make_unique<TTextFileReader>(SearchDir + Name);
         complete = ParseHeader(DataFile->ReadLn());
         DataFile.reset();
         if (!complete) {
@@ -170,39 +324,44 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
         FLeftOut.Add(Name, E.Message());
     }
     if (complete) {
-        WriteIndexRecord(*FIndexFile, IndexRec);
+        FPendingRecords.append(reinterpret_cast<const char*>(&IndexRec), IndexRecordSize);
+        if (FPendingRecords.size() >= kIndexWriteBlock) {
+            FIndexFile->Write(FPendingRecords);
+            FPendingRecords.clear();
+        }
     }
 }
 
 bool TIndexRebuild::ParseHeader(const std::string& FirstLine) {
+    using namespace std::string_view_literals;
     std::string keyword = FirstLine;
     std::string value;
     SplitHeaderLine(keyword, value);
-    while (keyword != "NUPOIN") {
-        if (keyword == "MODNUM") {
+    for (std::string_view key = keyword; key != "NUPOIN"sv; key = keyword) {
+        if (key == "MODNUM"sv) {
             StoreModelNumber(value);
-        } else if (keyword == "FEDORN") {
+        } else if (key == "FEDORN"sv) {
             IndexRec.Feed = value;
-        } else if (keyword == "DESCR1") {
+        } else if (key == "DESCR1"sv) {
             IndexRec.Descr1 = value;
-        } else if (keyword == "DESCR2") {
+        } else if (key == "DESCR2"sv) {
             IndexRec.Descr2 = value;
-        } else if (keyword == "DTDATA") {
+        } else if (key == "DTDATA"sv) {
             StoreDate(value.find("null") != std::string::npos ? value : FormatDate(value));
-        } else if (keyword == "PATNUM") {
+        } else if (key == "PATNUM"sv) {
             StoreRpeNumber(value);
-        } else if (keyword == "LOWFRQ") {
+        } else if (key == "LOWFRQ"sv) {
             IndexRec.LowFreq = Gigahertz(value);
-        } else if (keyword == "HGHFRQ") {
+        } else if (key == "HGHFRQ"sv) {
             IndexRec.HighFreq = Gigahertz(value);
             StoreFrequencyRange();
-        } else if (keyword == "MDGAIN") {
+        } else if (key == "MDGAIN"sv) {
             StoreGain(value);
         }
         if (DataFile->Eof()) {
             return false;
         }
-        keyword = DataFile->ReadLn();
+        DataFile->ReadLn(keyword);
         SplitHeaderLine(keyword, value);
     }
     return true;

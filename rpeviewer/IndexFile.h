@@ -27,16 +27,19 @@ using TCandidateList = std::array<TIndexRecord, MaxCandidates>;
 // Calls Action for every record of an open index, from its start.
 void ForEachIndexRecord(TStream& Index, const std::function<void(const TIndexRecord&)>& Action);
 
-// The columns of the index display and of FileIndx.txt: their titles, and a record's cells.
+// The columns of the index display and of FileIndx.txt: their titles, and a record's cell in
+// one of them.
 inline constexpr int IndexColumnCount = 14;
 extern const std::array<const char*, IndexColumnCount> IndexColumnTitles;
-std::array<std::string, IndexColumnCount> IndexRecordCells(const TIndexRecord& Rec);
+std::string IndexRecordCell(const TIndexRecord& Rec, int Column);
 
 // Writes FileIndx.txt as FileName, replacing it in one step: the titles as the header line (their
-// comma text less every double quote and blank), then each row as comma text, every line ended
-// by CR LF. Fails with EFCreateError "Cannot create file %s".
-void WriteTextIndex(const std::string& FileName, const std::vector<std::string>& Titles,
-                    const std::vector<std::vector<std::string>>& Rows);
+// comma text less every double quote and blank), then each of the Rows rows as the comma text of
+// its cells, Cell(Row, Column) for the columns of the titles, every line ended by CR LF. Comma
+// text joins the cells with commas, a cell quoted (its quotes doubled) when it holds a blank, a
+// control character, a double quote or a comma. Fails with EFCreateError "Cannot create file %s".
+void WriteTextIndex(const std::string& FileName, const std::vector<std::string>& Titles, int Rows,
+                    const std::function<std::string(int Row, int Column)>& Cell);
 
 // One rebuild of FileIndx.dat from the pattern files of the data folder.
 class TIndexRebuild {
@@ -50,7 +53,8 @@ public:
     // data folder that can be read, and puts it in the old one's place; returns the number of
     // pattern files found (none: the new index is empty). Files that cannot be read are left out
     // and noted in LeftOut. When the index cannot be written the failure passes to the caller
-    // and the old index stays as it was.
+    // and the old index stays as it was. New indexes that rebuilds killed midway left beside the
+    // index are removed first; two rebuilds of one index run one after the other.
     int Run();
     // The files the last Run left out, with the reason for each.
     const TLeftOutFiles& LeftOut() const { return FLeftOut; }
@@ -58,13 +62,13 @@ public:
     // The steps of Run, in its order.
 
     // Calls Action with the name of every pattern file of the folder, in the order the folder
-    // search yields them: the regular files (after following a link) matching FileMask that are
-    // not hidden.
+    // search yields them (by name without regard to case, then by case): the regular files
+    // (after following a link) matching FileMask that are not hidden.
     void ScanFolder(const std::function<void(const std::string& Name)>& Action);
-    // Reads the header of one data file of the search folder into IndexRec, its file name first,
-    // and appends the record to the index. A file that cannot be read, holds a value that cannot
-    // be converted, or ends before its NUPOIN line (no pattern the viewer can draw) is left out
-    // and noted; a failure to write the index passes to the caller.
+    // Reads the header of one pattern file that ScanFolder listed into IndexRec, its file name
+    // first, and appends the record to the index. A file that cannot be read, holds a value that
+    // cannot be converted, or ends before its NUPOIN line (no pattern the viewer can draw) is left
+    // out and noted; a failure to write the index passes to the caller.
     void IndexDataFile(const std::string& Name);
     // Reads the open data file's header from its first line, which the caller has read, up to
     // the NUPOIN line; false when the file ends before one.
@@ -90,7 +94,10 @@ private:
     void StoreFrequencyRange();
 
     const TViewerSettings& FSettings;
-    // The new index while the rebuild writes it.
+    // The search folder, open while ScanFolder hands out the names it listed; -1 otherwise.
+    int FSearchFolder = -1;
+    // The new index while the rebuild writes it, and the records read since its last write.
     std::unique_ptr<TSafeFileWriter> FIndexFile;
+    std::string FPendingRecords;
     TLeftOutFiles FLeftOut;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/classes/Streams.h"
 #include "platform/forms/Application.h"
-#include "platform/sysutils/CodePage.h"
 #include "rpeviewer/IndexFile.h"
+#include "rpeviewer/IndexTableModel.h"
 #include "rpeviewer/ViewerSettings.h"
 
 #include "ui_IndexFileForm.h"
@@ -12,28 +12,12 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
-#include <algorithm>
+#include <QTableView>
 #include <exception>
 #include <string>
+#include <utility>
 
 TIndexFileForm* IndexFileForm = nullptr;
-
-namespace {
-
-QTableWidgetItem* NewCell(const std::string& Text, bool Fixed) {
-    auto* item = new QTableWidgetItem(ToQString(Text)); // the grid takes it
-    item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (Fixed) {
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    }
-    return item;
-}
-
-} // namespace
 
 TIndexFileForm::TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settings)
     : TForm(AOwner, fkDialog)
@@ -44,6 +28,10 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settin
     QFont oem(QStringLiteral("8514oem"));
     oem.setPixelSize(13);
     StringGrid1->setFont(oem);
+    // The model after the font: given before it, the titles would be drawn in the application's
+    // font.
+    FModel = new TIndexTableModel(StringGrid1); // owned by the grid
+    StringGrid1->setModel(FModel);
     // A cell's text is clipped at its border, not shortened.
     StringGrid1->setTextElideMode(Qt::ElideNone);
     StringGrid1->setWordWrap(false);
@@ -66,7 +54,6 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settin
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     titles->setDefaultSectionSize(100);
-    StringGrid1->setColumnCount(IndexColumnCount);
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -80,22 +67,10 @@ void TIndexFileForm::FormCreate() {
 
 void TIndexFileForm::FormShow() {
     TFileStream index(FSettings.IndexFileName(), fmOpenRead);
-    for (size_t col = 0; col < IndexColumnTitles.size(); ++col) {
-        StringGrid1->setHorizontalHeaderItem(static_cast<int>(col),
-                                             NewCell(IndexColumnTitles[col], true));
-    }
-    int row = 0;
-    ForEachIndexRecord(index, [&](const TIndexRecord& Rec) {
-        if (StringGrid1->rowCount() <= row) {
-            StringGrid1->setRowCount(row + 1);
-        }
-        const auto cells = IndexRecordCells(Rec);
-        for (size_t col = 0; col < cells.size(); ++col) {
-            StringGrid1->setItem(row, static_cast<int>(col), NewCell(cells[col], col == 0));
-        }
-        ++row;
-    });
-    StringGrid1->setRowCount(row);
+    std::vector<TIndexRecord> records;
+    records.reserve(static_cast<size_t>(index.Size() / IndexRecordSize));
+    ForEachIndexRecord(index, [&](const TIndexRecord& Rec) { records.push_back(Rec); });
+    FModel->SetRecords(std::move(records));
 }
 
 void TIndexFileForm::ShowIndex() {
@@ -109,7 +84,7 @@ void TIndexFileForm::Button1Click() {
 
 void TIndexFileForm::FormClose(TCloseAction&) {
     // A cell still being edited keeps its new text.
-    StringGrid1->setCurrentItem(nullptr);
+    StringGrid1->setCurrentIndex(QModelIndex());
     try {
         SaveTextIndex();
     } catch (const std::exception& E) {
@@ -117,22 +92,16 @@ void TIndexFileForm::FormClose(TCloseAction&) {
     }
 }
 
-std::vector<std::string> TIndexFileForm::RowCells(int Row) const {
-    std::vector<std::string> cells;
-    const QHeaderView* titles = StringGrid1->horizontalHeader();
-    for (int visual = 0; visual < StringGrid1->columnCount(); ++visual) {
-        const int col = titles->logicalIndex(visual);
-        const QTableWidgetItem* item =
-            Row < 0 ? StringGrid1->horizontalHeaderItem(col) : StringGrid1->item(Row, col);
-        cells.push_back(item != nullptr ? FromQString(item->text()) : std::string());
-    }
-    return cells;
-}
-
 void TIndexFileForm::SaveTextIndex() {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 0; row < StringGrid1->rowCount(); ++row) {
-        rows.push_back(RowCells(row));
+    // The columns in the order they stand on screen.
+    const QHeaderView* titles = StringGrid1->horizontalHeader();
+    std::vector<int> columns;
+    std::vector<std::string> header;
+    for (int visual = 0; visual < IndexColumnCount; ++visual) {
+        columns.push_back(titles->logicalIndex(visual));
+        header.emplace_back(IndexColumnTitles[static_cast<size_t>(columns.back())]);
     }
-    WriteTextIndex("FileIndx.txt", RowCells(-1), rows);
+    WriteTextIndex("FileIndx.txt", header, FModel->rowCount(), [&](int Row, int Column) {
+        return FModel->Cell(Row, columns[static_cast<size_t>(Column)]);
+    });
 }

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-class QTableWidget;
+class QTableView;
+class TIndexTableModel;
 struct TViewerSettings;
 
 namespace Ui {
@@ -46,14 +47,14 @@ public:
     // fails with EFCreateError "Cannot create file %s".
     void SaveTextIndex();
 
-    QTableWidget* StringGrid1 = nullptr;
+    // The grid, a view over the index's records.
+    QTableView* StringGrid1 = nullptr;
 
 private:
-    // The cells of a row (-1 for the titles) in the order the columns stand on screen.
-    std::vector<std::string> RowCells(int Row) const;
-
     std::unique_ptr<Ui::TIndexFileForm> FUi;
     const TViewerSettings& FSettings;
+    // The grid's records; the grid owns it.
+    TIndexTableModel* FModel = nullptr;
 };
 
 extern TIndexFileForm* IndexFileForm;

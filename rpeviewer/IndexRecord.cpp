@@ -4,11 +4,11 @@
 #include "platform/sysutils/Conversions.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "platform/sysutils/SafeFile.h"
-#include "platform/sysutils/StrUtils.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 bool ReadIndexRecord(TStream& Stream, TIndexRecord& Rec) {
     char buffer[IndexRecordSize];
@@ -36,15 +36,21 @@ void WriteIndexRecord(TSafeFileWriter& File, const TIndexRecord& Rec) {
 }
 
 void SplitHeaderLine(std::string& Line, std::string& Value) {
+    // In place: a header scan splits every line it reads.
     const std::size_t comma = Line.find(',');
-    if (comma == std::string::npos) {
-        Value = Trim(Line);
-        Line.clear();
-        return;
+    std::string_view rest(Line);
+    if (comma != std::string::npos) {
+        rest.remove_prefix(comma + 1);
     }
-    Value = Trim(Line.substr(comma + 1));
+    while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= ' ') {
+        rest.remove_prefix(1);
+    }
+    while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= ' ') {
+        rest.remove_suffix(1);
+    }
+    Value.assign(rest);
     // The keyword ends one character before the comma, where the colon stands.
-    Line = comma >= 2 ? Line.substr(0, comma - 1) : std::string();
+    Line.resize(comma != std::string::npos && comma >= 2 ? comma - 1 : 0);
 }
 
 std::string IndexNumberText(double Value, int Decimals) {
@@ -52,10 +58,12 @@ std::string IndexNumberText(double Value, int Decimals) {
         return FloatToStrFixed(Value, Decimals);
     }
     Decimals = std::clamp(Decimals, 0, 18);
-    // Every double is written exactly with this many decimals.
+    // Every double of the index's range is written exactly with this many decimals; the
+    // largest double takes 309 digits before the point.
     char exact[400];
-    std::snprintf(exact, sizeof exact, "%.60f", std::fabs(Value));
-    std::string text = exact;
+    const std::to_chars_result written =
+        std::to_chars(exact, exact + sizeof exact, std::fabs(Value), std::chars_format::fixed, 60);
+    std::string text(exact, written.ptr);
     const std::size_t point = text.find('.');
     const bool up = text[point + static_cast<std::size_t>(Decimals) + 1] >= '5';
     text.erase(point + (Decimals > 0 ? static_cast<std::size_t>(Decimals) + 1 : 0));

@@ -30,10 +30,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,20 +53,31 @@ std::unique_ptr<TStringList> NewSortedList() {
 // Makes a sorted list that ignores duplicates hold Items, as adding them to it one by one in
 // their order would: each distinct text once, the first of texts that compare equal kept. The
 // texts are sorted once beforehand so that every addition lands at the end of the list, where
-// adding them as they come would shift the list for each one that sorts before the others.
+// adding them as they come would shift the list for each one that sorts before the others. They
+// are sorted by a key each, whose byte order is the list's order: the text itself, or the text
+// with its letters a to z upper-cased when the list ignores case.
 void FillSorted(TStringList& List, std::vector<std::string>& Items) {
-    const bool caseSensitive = List.CaseSensitive();
-    const auto compare = [caseSensitive](const std::string& A, const std::string& B) {
-        return caseSensitive ? CompareStr(A, B) : CompareText(A, B);
-    };
-    std::stable_sort(Items.begin(), Items.end(),
-                     [&](const std::string& A, const std::string& B) { return compare(A, B) < 0; });
-    const auto end =
-        std::unique(Items.begin(), Items.end(),
-                    [&](const std::string& A, const std::string& B) { return compare(A, B) == 0; });
+    std::vector<std::string> upperCase;
+    if (!List.CaseSensitive()) {
+        upperCase.reserve(Items.size());
+        for (const std::string& item : Items) {
+            upperCase.push_back(UpperCase(item));
+        }
+    }
+    const std::vector<std::string>& keyTexts = List.CaseSensitive() ? Items : upperCase;
+    // Sorted as keys and positions, which move cheaply.
+    std::vector<std::pair<std::string_view, size_t>> keys;
+    keys.reserve(Items.size());
+    for (size_t i = 0; i < Items.size(); ++i) {
+        keys.emplace_back(keyTexts[i], i);
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    const auto end = std::unique(keys.begin(), keys.end(),
+                                 [](const auto& A, const auto& B) { return A.first == B.first; });
     List.Clear();
-    for (auto item = Items.begin(); item != end; ++item) {
-        List.Add(*item);
+    for (auto key = keys.begin(); key != end; ++key) {
+        List.Add(Items[key->second]);
     }
 }
 
@@ -452,7 +465,10 @@ int TSelect::SelectedRow(const QListWidget* ListBox) {
 void TSelect::FillListBox(QListWidget* ListBox, const TStringList& Items) {
     const QSignalBlocker quiet(ListBox);
     ListBox->clear();
+    QStringList texts;
+    texts.reserve(Items.Count());
     for (int i = 0; i < Items.Count(); ++i) {
-        ListBox->addItem(ToQString(Items[i]));
+        texts.append(ToQString(Items[i]));
     }
+    ListBox->addItems(texts);
 }

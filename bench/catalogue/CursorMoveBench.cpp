@@ -13,6 +13,7 @@
 // installation's files are: a file changed in the second it was read is read again at the next
 // move (see TTableText::Settled). The first move, which reads them, is not timed.
 
+#include "bench/WindowBenchMain.h"
 #include "catalogue/PyloraMain.h"
 #include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
@@ -258,23 +259,5 @@ BENCHMARK(BM_CursorMoveOnLargeFiles)
 BENCHMARK(BM_BareWindowRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // A registry file of the benchmark's own and no display: nothing of the user's is touched.
-    const fs::path registry =
-        fs::temp_directory_path() / ("catalogue-bench-" + std::to_string(getpid()) + ".reg");
-    setenv("VARNOK_REGISTRY", registry.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qt(argc, argv);
-    // A box would wait for a person: answer it and let the log tell.
-    TResponder answer;
-    SetResponder(&answer);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetResponder(nullptr);
-    std::error_code ignored;
-    fs::remove(registry, ignored);
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "catalogue-bench");
 }

@@ -89,7 +89,9 @@ int TStringList::Add(const std::string& S) {
 
 int TStringList::AddObject(const std::string& S, TObject* AObject) {
     int index = Count();
-    if (FSorted) {
+    // A text that sorts after the last one, as each does when the list is filled from sorted
+    // texts, goes to the end without a search.
+    if (FSorted && (FItems.empty() || Compare(FItems.back().S, S) >= 0)) {
         if (Find(S, index)) {
             if (FDuplicates == TDuplicates::dupIgnore) {
                 if (AObject != FItems[static_cast<size_t>(index)].Object) {

@@ -3,7 +3,9 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,10 @@
 namespace {
 
 constexpr char CtrlZ = 26;
+constexpr size_t BufferSize = 65536;
+constexpr size_t FirstBlockSize = 4096;
+// A remembered position of the buffer that has not been searched for yet.
+constexpr size_t Unknown = static_cast<size_t>(-1);
 
 EInOutError OpenError(int error) {
     switch (error) {
@@ -33,14 +39,26 @@ EInOutError OpenError(int error) {
 
 } // namespace
 
-TTextFileReader::TTextFileReader(const std::string& FileName) {
-    if (FileName.empty()) {
+TTextFileReader::TTextFileReader(const std::string& FileName, TFileCheck Check) {
+    Open(AT_FDCWD, FileName, Check);
+}
+
+TTextFileReader::TTextFileReader(int Folder, const std::string& Name, TFileCheck Check) {
+    Open(Folder, Name, Check);
+}
+
+void TTextFileReader::Open(int Folder, const std::string& Name, TFileCheck Check) {
+    if (Name.empty()) {
         throw OpenError(ENOENT);
     }
-    // Without waiting: opening a pipe would otherwise block until something writes to it.
-    FHandle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Without waiting, opening as reading: a pipe would otherwise block until something writes
+    // to it. For a regular file the flag changes nothing.
+    FHandle = openat(Folder, Name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (FHandle < 0) {
         throw OpenError(errno);
+    }
+    if (Check == TFileCheck::Listed) {
+        return;
     }
     struct stat info {};
     if (fstat(FHandle, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -48,7 +66,6 @@ TTextFileReader::TTextFileReader(const std::string& FileName) {
         FHandle = -1;
         throw OpenError(EISDIR);
     }
-    fcntl(FHandle, F_SETFL, fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
 }
 
 TTextFileReader::~TTextFileReader() {
@@ -57,53 +74,84 @@ TTextFileReader::~TTextFileReader() {
     }
 }
 
-int TTextFileReader::Peek() {
-    if (FPosition < FBuffer.size()) {
-        return static_cast<unsigned char>(FBuffer[FPosition]);
+bool TTextFileReader::Fill() {
+    if (FPosition < FLength) {
+        return true;
     }
     if (FAtEnd) {
-        return -1;
+        return false;
     }
-    FBuffer.resize(65536);
+    if (!FBuffer) {
+        FBuffer = std::make_unique_for_overwrite<char[]>(BufferSize);
+    }
     FPosition = 0;
+    FLength = 0;
+    // The first block is one page: a reader of the header lines alone seldom needs more.
+    const size_t block = FFilled ? BufferSize : FirstBlockSize;
     ssize_t got = 0;
     do {
-        got = read(FHandle, FBuffer.data(), FBuffer.size());
+        got = read(FHandle, FBuffer.get(), block);
     } while (got < 0 && errno == EINTR);
+    FFilled = true;
     if (got < 0) {
         const int error = errno;
-        FBuffer.clear();
         throw EInOutError(Format(SInOutError, error), error);
     }
-    FBuffer.resize(static_cast<size_t>(got));
     if (got == 0) {
         FAtEnd = true;
-        return -1;
+        return false;
     }
-    return static_cast<unsigned char>(FBuffer[0]);
+    FLength = static_cast<size_t>(got);
+    FNextCR = FNextLF = Unknown;
+    return true;
+}
+
+int TTextFileReader::Peek() {
+    return Fill() ? static_cast<unsigned char>(FBuffer[FPosition]) : -1;
+}
+
+size_t TTextFileReader::NextOf(char C, size_t& Known) {
+    if (Known == Unknown || Known < FPosition) {
+        const char* from = FBuffer.get() + FPosition;
+        const void* hit = std::memchr(from, C, FLength - FPosition);
+        Known = hit != nullptr ? static_cast<size_t>(static_cast<const char*>(hit) - FBuffer.get())
+                               : FLength;
+    }
+    return Known;
 }
 
 std::string TTextFileReader::ReadLn() {
     std::string line;
-    for (;;) {
-        const int c = Peek();
-        if (c < 0 || c == CtrlZ) {
-            return line;
+    ReadLn(line);
+    return line;
+}
+
+void TTextFileReader::ReadLn(std::string& Line) {
+    Line.clear();
+    while (Fill()) {
+        // The line ends at the first carriage return or line feed, unless the file ends before.
+        size_t stop = std::min(NextOf('\r', FNextCR), NextOf('\n', FNextLF));
+        if (const void* end = std::memchr(FBuffer.get() + FPosition, CtrlZ, stop - FPosition)) {
+            stop = static_cast<size_t>(static_cast<const char*>(end) - FBuffer.get());
         }
-        ++FPosition;
-        if (c == '\n') {
-            return line;
-        }
-        if (c == '\r') {
-            if (Peek() == '\n') {
-                ++FPosition;
-            }
-            return line;
-        }
-        if (line.size() == MaxTextLineLength) {
+        const size_t length = stop - FPosition;
+        if (Line.size() + length > MaxTextLineLength) {
             throw EInOutError(SLineTooLong);
         }
-        line += static_cast<char>(c);
+        Line.append(FBuffer.get() + FPosition, length);
+        FPosition = stop;
+        if (stop == FLength) {
+            continue; // the line goes on in the next block
+        }
+        const char c = FBuffer[stop];
+        if (c == CtrlZ) {
+            return; // the end of the file, left for Eof to see
+        }
+        ++FPosition;
+        if (c == '\r' && Peek() == '\n') {
+            ++FPosition;
+        }
+        return;
     }
 }
 

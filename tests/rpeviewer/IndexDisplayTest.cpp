@@ -8,11 +8,12 @@
 #include "rpeviewer/MainUnit.h"
 #include "tests/rpeviewer/ViewerFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,6 +43,20 @@ TIndexRecord Record(const std::string& FileName, const std::string& Descr1,
     return rec;
 }
 
+// What a grid's cell shows, and its other roles.
+std::string CellText(const QTableView& Grid, int Row, int Column) {
+    return Grid.model()->index(Row, Column).data().toString().toStdString();
+}
+bool CellBold(const QTableView& Grid, int Row, int Column) {
+    return Grid.model()->index(Row, Column).data(Qt::FontRole).value<QFont>().bold();
+}
+bool CellEditable(const QTableView& Grid, int Row, int Column) {
+    return (Grid.model()->flags(Grid.model()->index(Row, Column)) & Qt::ItemIsEditable) != 0;
+}
+std::string TitleText(const QTableView& Grid, int Column) {
+    return Grid.model()->headerData(Column, Qt::Horizontal).toString().toStdString();
+}
+
 constexpr const char* SHeader =
     "FileName,ModNum,Ser,Sz,Polar,Date,RPE#,LowFreq,HighFreq,FreqRange,MidF,Gain,Feed,Rev.\r\n";
 
@@ -61,7 +76,7 @@ protected:
                     Record("QZT10-47C.zpt", "RevA", "")});
     }
     // Shows the index display; Action acts on its grid, then the display is closed.
-    void Show(const std::function<void(QTableWidget&)>& Action) {
+    void Show(const std::function<void(QTableView&)>& Action) {
         Responder.OnModalForm = [&](TForm& Form) {
             EXPECT_EQ(&Form, IndexFileForm);
             Action(*IndexFileForm->StringGrid1);
@@ -76,12 +91,14 @@ protected:
 
 TEST_F(IndexDisplay, ShowsEveryRecordAndWritesTheGridAsCommaTextWhenItCloses) {
     WriteThreeRecords();
-    Show([](QTableWidget& grid) {
-        EXPECT_EQ(grid.rowCount(), 3);
-        ASSERT_EQ(grid.columnCount(), 14);
+    Show([](QTableView& grid) {
+        const QAbstractItemModelTester tester(
+            grid.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        EXPECT_EQ(grid.model()->rowCount(), 3);
+        ASSERT_EQ(grid.model()->columnCount(), 14);
         std::vector<std::string> titles;
         for (int col = 0; col < 14; ++col) {
-            titles.push_back(grid.horizontalHeaderItem(col)->text().toStdString());
+            titles.push_back(TitleText(grid, col));
             EXPECT_EQ(grid.columnWidth(col), IndexColumnWidths[static_cast<size_t>(col)]);
         }
         EXPECT_EQ(titles,
@@ -90,12 +107,14 @@ TEST_F(IndexDisplay, ShowsEveryRecordAndWritesTheGridAsCommaTextWhenItCloses) {
                                             "Gain", "Feed", "Rev."}));
         EXPECT_EQ(grid.columnWidth(13), 150);
         EXPECT_EQ(grid.rowHeight(0), 24);
-        EXPECT_EQ(grid.item(0, 7)->text().toStdString(), "5.925");
-        EXPECT_EQ(grid.item(2, 13)->text().toStdString(), "RevA");
-        EXPECT_TRUE(grid.item(0, 0)->font().bold()) << "the file name column is fixed";
-        EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
-        EXPECT_FALSE(grid.item(0, 1)->font().bold());
-        EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsEditable);
+        EXPECT_EQ(CellText(grid, 0, 7), "5.925");
+        EXPECT_EQ(CellText(grid, 2, 13), "RevA");
+        EXPECT_TRUE(CellBold(grid, 0, 0)) << "the file name column is fixed";
+        EXPECT_FALSE(CellEditable(grid, 0, 0));
+        EXPECT_FALSE(CellBold(grid, 0, 1));
+        EXPECT_TRUE(CellEditable(grid, 0, 1));
+        EXPECT_TRUE(
+            grid.model()->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
     });
     EXPECT_EQ(TextIndexBytes(),
               std::string(SHeader) +
@@ -111,13 +130,16 @@ TEST_F(IndexDisplay, EditsAndMovedColumnsReachTheTextFileButNotTheIndex) {
     WriteThreeRecords();
     const std::string index = IndexBytes();
     Responder.OnModalForm = [&](TForm& Form) {
-        QTableWidget& grid = *IndexFileForm->StringGrid1;
-        grid.item(0, 1)->setText("EDITED");
+        QTableView& grid = *IndexFileForm->StringGrid1;
+        const QAbstractItemModelTester tester(
+            grid.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        EXPECT_TRUE(grid.model()->setData(grid.model()->index(0, 1), "EDITED"));
+        EXPECT_FALSE(grid.model()->setData(grid.model()->index(0, 0), "FIXED"));
         grid.horizontalHeader()->moveSection(1, 13); // "Mod Num" to the end
         grid.horizontalHeader()->moveSection(0, 4);  // the fixed column does not move
-        QTableWidgetItem* typing = grid.item(1, 1);
-        grid.setCurrentItem(typing);
-        grid.editItem(typing);
+        const QModelIndex typing = grid.model()->index(1, 1);
+        grid.setCurrentIndex(typing);
+        grid.edit(typing);
         auto* editor = grid.findChild<QLineEdit*>();
         EXPECT_NE(editor, nullptr);
         if (editor != nullptr) {
@@ -137,27 +159,31 @@ TEST_F(IndexDisplay, EditsAndMovedColumnsReachTheTextFileButNotTheIndex) {
     EXPECT_EQ(IndexBytes(), index);
 }
 
-TEST_F(IndexDisplay, AnEmptyIndexShowsTheTitlesAloneAndWritesTheHeaderAlone) {
+TEST_F(IndexDisplay, EachShowingStartsAfreshAndAnEmptyIndexShowsTheTitlesAlone) {
     WriteThreeRecords();
-    Show([](QTableWidget& grid) { EXPECT_EQ(grid.rowCount(), 3); });
+    Show([](QTableView& grid) { grid.model()->setData(grid.model()->index(0, 1), "EDITED"); });
+    Show([](QTableView& grid) {
+        EXPECT_EQ(grid.model()->rowCount(), 3);
+        EXPECT_EQ(CellText(grid, 0, 1), "QZT10-47") << "no edit is left from the showing before";
+    });
     WriteIndex({});
-    Show([](QTableWidget& grid) {
-        EXPECT_EQ(grid.rowCount(), 0) << "no row is left from the showing before";
-        EXPECT_EQ(grid.horizontalHeaderItem(1)->text().toStdString(), "Mod Num");
+    Show([](QTableView& grid) {
+        EXPECT_EQ(grid.model()->rowCount(), 0) << "no row is left from the showing before";
+        EXPECT_EQ(TitleText(grid, 1), "Mod Num");
     });
     EXPECT_EQ(TextIndexBytes(), SHeader);
 }
 
 TEST_F(IndexDisplay, ColumnWidthsThePersonSetStayForTheRun) {
     WriteThreeRecords();
-    Show([](QTableWidget& grid) { grid.setColumnWidth(3, 80); });
-    Show([](QTableWidget& grid) { EXPECT_EQ(grid.columnWidth(3), 80); });
+    Show([](QTableView& grid) { grid.setColumnWidth(3, 80); });
+    Show([](QTableView& grid) { EXPECT_EQ(grid.columnWidth(3), 80); });
 }
 
 TEST_F(IndexDisplay, ATextFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     WriteThreeRecords();
     std::filesystem::create_directories(WorkDir() + "/FileIndx.txt");
-    Show([](QTableWidget&) {});
+    Show([](QTableView&) {});
     EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file FileIndx.txt."});
     EXPECT_FALSE(IndexFileForm->Visible());
 }

@@ -188,15 +188,14 @@ TEST(IndexFiles, TheSampleDataFolderGivesTheSampleIndexFilesWithoutAWindow) {
     EXPECT_EQ(index, TempDir::Read(std::string(VARNOK_SOURCE_DIR) + "/sample/qlxrpe/FileIndx.dat"));
 
     // FileIndx.txt as the index display writes it when nobody changed the grid.
-    std::vector<std::vector<std::string>> rows;
+    std::vector<TIndexRecord> records;
     TFileStream stream(settings.IndexFileName(), fmOpenRead);
-    ForEachIndexRecord(stream, [&](const TIndexRecord& Rec) {
-        const auto cells = IndexRecordCells(Rec);
-        rows.emplace_back(cells.begin(), cells.end());
-    });
+    ForEachIndexRecord(stream, [&](const TIndexRecord& Rec) { records.push_back(Rec); });
     WriteTextIndex(dir.File("FileIndx.txt"),
                    std::vector<std::string>(IndexColumnTitles.begin(), IndexColumnTitles.end()),
-                   rows);
+                   static_cast<int>(records.size()), [&](int Row, int Column) {
+                       return IndexRecordCell(records[static_cast<size_t>(Row)], Column);
+                   });
     EXPECT_EQ(TempDir::Read(dir.File("FileIndx.txt")),
               TempDir::Read(std::string(VARNOK_SOURCE_DIR) + "/sample/pylora/Data/FileIndx.txt"));
 }

@@ -10,6 +10,7 @@
 #include "rpeviewer/RefreshForm.h"
 #include "tests/rpeviewer/ViewerFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -226,6 +227,34 @@ TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
               std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat.")});
     EXPECT_EQ(ModalCaptions.size(), 1u);
     EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(RebuildIndex, SweepsTheNewIndexesOfRebuildsKilledMidway) {
+    const std::string stale = ".FileIndx.dat.0123456789abcdef.tmp";
+    // Hidden files of other names stay: another file's, or not of the index writer's naming.
+    const std::vector<std::string> others = {
+        ".FileIndx.txt.0123456789abcdef.tmp", ".FileIndx.dat.0123456789abcdeg.tmp",
+        ".FileIndx.dat.0123456789abcdef0.tmp", ".FileIndx.dat.tmp",
+        "FileIndx.dat.0123456789abcdef.tmp"};
+    Dir.Write("exe/" + stale, std::string(190, 'h'));
+    for (const std::string& other : others) {
+        Dir.Write("exe/" + other, "not ours");
+    }
+    WritePattern("a.zpt", TypicalHeader("QZT10-47", "1"));
+
+    RefreshForm->RebuildIndex();
+
+    EXPECT_EQ(IndexBytes().size(), 380u);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(ExeDir())) {
+        if (entry.path().filename() != "FileIndx.dat") {
+            left.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = others;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(RebuildIndex, ShowsTheHourglassUntilTheIndexDisplayCloses) {

@@ -39,10 +39,15 @@ TEST(TextFile, PatternFileLineRules) {
          "b",
          {"a", "<>"}},
         {"\r\n\n", {"", "", "<>"}},
+        {"a\r\nbb\rccc\nd\r\r\ne\x1A\r\n", {"a", "bb", "ccc", "d", "", "e", "<>"}},
         {"", {"<>"}},
-        // A carriage return at the end of one buffer, its line feed at the start of the next.
+        // A carriage return at the end of one block, its line feed at the start of the next.
+        {std::string(4095, 'x') + "\r\ny", {std::string(4095, 'x'), "y", "<>"}},
+        {std::string(4094, 'x') + "\r\n" + std::string(65535, 'y') + "\r\nz",
+         {std::string(4094, 'x'), std::string(65535, 'y'), "z", "<>"}},
         {std::string(65535, 'x') + "\r\ny", {std::string(65535, 'x'), "y", "<>"}},
         {std::string(65536, 'x') + "\ny", {std::string(65536, 'x'), "y", "<>"}},
+        {std::string(65536, 'x') + "\r\n\x1A\r\n", {std::string(65536, 'x'), "<>"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadAll(dir.Write("p.zpt", c.Bytes)), c.Lines) << c.Bytes.substr(0, 20);
@@ -86,5 +91,21 @@ TEST(TextFile, OpeningFailuresAreInputOutputErrors) {
             EXPECT_EQ(e.Message(), c.Message) << c.Name;
             EXPECT_EQ(e.ErrorCode(), c.Code) << c.Name;
         }
+    }
+}
+
+TEST(TextFile, AListedNameThatCameToBeAPipeOrADeviceIsReadWithoutWaitingOrGrowing) {
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.File("pipe.zpt").c_str(), 0600), 0);
+    TTextFileReader pipe(dir.File("pipe.zpt"), TFileCheck::Listed);
+    EXPECT_EQ(pipe.ReadLn(), "");
+    EXPECT_TRUE(pipe.Eof());
+
+    TTextFileReader zeros("/dev/zero", TFileCheck::Listed);
+    try {
+        zeros.ReadLn();
+        ADD_FAILURE() << "a line of zeros without end was read";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Line too long");
     }
 }
