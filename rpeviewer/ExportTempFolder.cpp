@@ -10,14 +10,14 @@
 namespace {
 
 // A hidden name; mkdtemp puts six characters of its choice in place of the X's.
-constexpr const char* kFolderPattern = ".QLX_RPE-XXXXXX";
+constexpr const char* FolderPattern = ".QLX_RPE-XXXXXX";
 
 } // namespace
 
 TExportTempFolder::TExportTempFolder(const std::string& Parent) {
-    std::string pattern = Parent + kFolderPattern;
+    std::string pattern = Parent + FolderPattern;
     if (mkdtemp(pattern.data()) == nullptr) {
-        throw EFCreateError(Format(SFCreateError, (Parent + kFolderPattern).c_str()));
+        throw EFCreateError(Format(SFCreateError, (Parent + FolderPattern).c_str()));
     }
     FPath = pattern + "/";
 }

@@ -30,11 +30,11 @@ TGraphForm* GraphForm = nullptr;
 
 namespace {
 
-constexpr int kToolBarHeight = 41;
-constexpr int kToolButtonWidth = 59;
-constexpr int kToolButtonHeight = 39;
+constexpr int ToolBarHeight = 41;
+constexpr int ToolButtonWidth = 59;
+constexpr int ToolButtonHeight = 39;
 // Where the track bar stands after every load: the window centred on 0 degrees.
-constexpr int kTrackBarStart = 155;
+constexpr int TrackBarStart = 155;
 
 } // namespace
 
@@ -86,11 +86,11 @@ TGraphForm::TGraphForm(TComponent* AOwner, const TViewerSettings& Settings)
     PopupMenu1->setObjectName("PopupMenu1");
     PopupMenu1->addAction(Graph3);
     PopupMenu1->addAction(Data3);
-    ToolBar1->setFixedHeight(kToolBarHeight);
+    ToolBar1->setFixedHeight(ToolBarHeight);
     for (QAction* action : {tbExport, tbPrint, tbLegend, tbSelect}) {
         if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action))) {
             button->setObjectName(action->objectName());
-            button->setFixedSize(kToolButtonWidth, kToolButtonHeight);
+            button->setFixedSize(ToolButtonWidth, ToolButtonHeight);
             button->setAutoRaise(true);
         }
     }
@@ -186,7 +186,7 @@ void TGraphForm::LoadPattern() {
     // The previous pattern goes: screen picture, track bar, legend; the cuts and labels go as the
     // file is read.
     Image2->Picture()->SetGraphic(nullptr);
-    TrackBar1->setValue(kTrackBarStart);
+    TrackBar1->setValue(TrackBarStart);
     if (Legend != nullptr && Legend->Visible()) {
         Legend->Close();
     }

@@ -75,9 +75,9 @@ bool SearchOrder(const std::string& A, const std::string& B) {
 }
 
 // Records are written to the new index in blocks of about this many bytes.
-constexpr size_t kIndexWriteBlock = 64 * 1024;
+constexpr size_t IndexWriteBlock = 64 * 1024;
 // Records are read from an index in blocks of this many.
-constexpr int kIndexReadBlock = 256;
+constexpr int IndexReadBlock = 256;
 
 // The file a name stands for: a symbolic link is followed, as the index writer follows it.
 std::filesystem::path ResolvedFile(const std::string& FileName) {
@@ -173,7 +173,7 @@ const std::array<const char*, IndexColumnCount> IndexColumnTitles = {
 
 void ForEachIndexRecord(TStream& Index, const std::function<void(const TIndexRecord&)>& Action) {
     Index.SetPosition(0);
-    constexpr int blockSize = kIndexReadBlock * IndexRecordSize;
+    constexpr int blockSize = IndexReadBlock * IndexRecordSize;
     const auto block = std::make_unique_for_overwrite<char[]>(blockSize);
     TIndexRecord rec;
     int kept = 0;
@@ -325,7 +325,7 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
     }
     if (complete) {
         FPendingRecords.append(reinterpret_cast<const char*>(&IndexRec), IndexRecordSize);
-        if (FPendingRecords.size() >= kIndexWriteBlock) {
+        if (FPendingRecords.size() >= IndexWriteBlock) {
             FIndexFile->Write(FPendingRecords);
             FPendingRecords.clear();
         }

@@ -22,16 +22,16 @@ TLegend* Legend = nullptr;
 namespace {
 
 // Client widths of the two layouts (outer widths 287 and 540 with the dialog's frame).
-constexpr int kNarrowClientWidth = 279;
-constexpr int kWideClientWidth = 532;
-constexpr int kClientHeight = 395;
-constexpr int kNarrowPanelWidth = 249;
-constexpr int kWidePanelWidth = 500;
-constexpr int kPanelHeight = 280;
+constexpr int NarrowClientWidth = 279;
+constexpr int WideClientWidth = 532;
+constexpr int LegendClientHeight = 395;
+constexpr int NarrowPanelWidth = 249;
+constexpr int WidePanelWidth = 500;
+constexpr int PanelHeight = 280;
 // The image fills the panel inside its bevels.
-constexpr int kPanelBevel = 4;
-constexpr int kMemoHeight = 65;
-constexpr int kButtonTop = 363;
+constexpr int PanelBevel = 4;
+constexpr int MemoHeight = 65;
+constexpr int ButtonTop = 363;
 
 } // namespace
 
@@ -65,12 +65,12 @@ TLegend::~TLegend() = default;
 
 void TLegend::ApplyLayout(TFeedOrientation Orientation) {
     const bool wide = Orientation != foNone;
-    const int panelWidth = wide ? kWidePanelWidth : kNarrowPanelWidth;
-    Dialog()->setFixedSize(wide ? kWideClientWidth : kNarrowClientWidth, kClientHeight);
-    Panel1->resize(panelWidth, kPanelHeight);
-    Image1->resize(panelWidth - 2 * kPanelBevel, kPanelHeight - 2 * kPanelBevel);
-    Memo1->resize(panelWidth, kMemoHeight);
-    CancelBtn->move(wide ? 231 : 101, kButtonTop);
+    const int panelWidth = wide ? WidePanelWidth : NarrowPanelWidth;
+    Dialog()->setFixedSize(wide ? WideClientWidth : NarrowClientWidth, LegendClientHeight);
+    Panel1->resize(panelWidth, PanelHeight);
+    Image1->resize(panelWidth - 2 * PanelBevel, PanelHeight - 2 * PanelBevel);
+    Memo1->resize(panelWidth, MemoHeight);
+    CancelBtn->move(wide ? 231 : 101, ButtonTop);
 }
 
 void TLegend::FormActivate() {

@@ -10,9 +10,9 @@ namespace {
 
 // The cut that a POLARI value selects; any other value keeps the current cut.
 int CutOfPolarization(const std::string& Value, int Current) {
-    static constexpr const char* kPolarizations[CutCount] = {"H/H", "V/V", "H/V", "V/H"};
+    static constexpr const char* Polarizations[CutCount] = {"H/H", "V/V", "H/V", "V/H"};
     for (int cut = 0; cut < CutCount; ++cut) {
-        if (Value == kPolarizations[cut]) {
+        if (Value == Polarizations[cut]) {
             return cut;
         }
     }

@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr int kPictureWidth = 960;
-constexpr int kPictureHeight = 400;
+constexpr int ScreenPictureWidth = 960;
+constexpr int ScreenPictureHeight = 400;
 // The visible image lies 9 pixels below the top of the panel.
-constexpr int kImageTop = 9;
+constexpr int ImageTop = 9;
 // Full plane: a 650-pixel window at the track bar's position.
-constexpr int kFullWidth = 650;
-constexpr int kFullLeft = 10;
+constexpr int FullWidth = 650;
+constexpr int FullLeft = 10;
 // Half plane: the right half, 0 to 180 degrees.
-constexpr int kHalfWidth = 480;
-constexpr int kHalfLeft = 98;
-constexpr int kHalfSource = 480;
+constexpr int HalfWidth = 480;
+constexpr int HalfLeft = 98;
+constexpr int HalfSource = 480;
 // The edges of the expanded scale, -15 and 15 degrees.
-constexpr int kExpandedLeft = 330;
-constexpr int kExpandedRight = 630;
-constexpr int kArrowY = 368;
+constexpr int ScreenExpandedLeft = 330;
+constexpr int ScreenExpandedRight = 630;
+constexpr int ArrowY = 368;
 
 int R(double Value) {
     return static_cast<int>(Round(Value));
@@ -40,22 +40,22 @@ int R(double Value) {
 
 void VerticalLine(TCanvas* Canvas, int X) {
     Canvas->MoveTo(X, 0);
-    Canvas->LineTo(X, kPictureHeight);
+    Canvas->LineTo(X, ScreenPictureHeight);
 }
 
 void HorizontalLine(TCanvas* Canvas, int Y) {
     Canvas->MoveTo(0, Y);
-    Canvas->LineTo(kPictureWidth, Y);
+    Canvas->LineTo(ScreenPictureWidth, Y);
 }
 
-// An arrowhead drawn as a closed outline, its tip at (TipX, kArrowY) and its back corners 3 pixels
+// An arrowhead drawn as a closed outline, its tip at (TipX, ArrowY) and its back corners 3 pixels
 // above and below the axis, Back pixels from the tip; then its shaft from the tip to ShaftEnd.
 void Arrow(TCanvas* Canvas, int TipX, int Back, int ShaftEnd) {
-    Canvas->MoveTo(TipX, kArrowY);
-    Canvas->LineTo(TipX + Back, kArrowY - 3);
-    Canvas->LineTo(TipX + Back, kArrowY + 3);
-    Canvas->LineTo(TipX, kArrowY);
-    Canvas->LineTo(ShaftEnd, kArrowY);
+    Canvas->MoveTo(TipX, ArrowY);
+    Canvas->LineTo(TipX + Back, ArrowY - 3);
+    Canvas->LineTo(TipX + Back, ArrowY + 3);
+    Canvas->LineTo(TipX, ArrowY);
+    Canvas->LineTo(ShaftEnd, ArrowY);
 }
 
 } // namespace
@@ -66,9 +66,9 @@ int TGraphForm::ScreenX(double Angle) {
         return R(2 * a + 360);
     }
     if (a <= 15) {
-        return R(10 * a + 150) + kExpandedLeft;
+        return R(10 * a + 150) + ScreenExpandedLeft;
     }
-    return R(2 * a - 30) + kExpandedRight;
+    return R(2 * a - 30) + ScreenExpandedRight;
 }
 
 int TGraphForm::ScreenY(double Level) {
@@ -78,7 +78,7 @@ int TGraphForm::ScreenY(double Level) {
 TCanvas* TGraphForm::ScreenCanvas() {
     if (Image2->Picture()->Graphic() == nullptr) {
         TBitmap blank;
-        blank.SetSize(kPictureWidth, kPictureHeight);
+        blank.SetSize(ScreenPictureWidth, ScreenPictureHeight);
         Image2->Picture()->SetGraphic(&blank);
     }
     TCanvas* canvas = Image2->Canvas();
@@ -100,16 +100,16 @@ void TGraphForm::DrawScreenGraph() {
     canvas->Pen()->SetColor(clBtnFace);
     canvas->Pen()->SetWidth(1);
     canvas->Pen()->SetStyle(psSolid);
-    for (int x = 10; x <= kExpandedLeft; x += 10) {
+    for (int x = 10; x <= ScreenExpandedLeft; x += 10) {
         VerticalLine(canvas, x);
     }
-    for (int x = kExpandedRight + 10; x <= kPictureWidth; x += 10) {
+    for (int x = ScreenExpandedRight + 10; x <= ScreenPictureWidth; x += 10) {
         VerticalLine(canvas, x);
     }
-    for (int x = kExpandedLeft + 10; x <= kExpandedRight; x += 10) {
+    for (int x = ScreenExpandedLeft + 10; x <= ScreenExpandedRight; x += 10) {
         VerticalLine(canvas, x);
     }
-    for (int y = 8; y <= kPictureHeight; y += 8) {
+    for (int y = 8; y <= ScreenPictureHeight; y += 8) {
         HorizontalLine(canvas, y);
     }
 
@@ -117,9 +117,9 @@ void TGraphForm::DrawScreenGraph() {
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetWidth(1);
     canvas->Brush()->SetStyle(bsClear);
-    canvas->Rectangle(0, 0, kPictureWidth, kPictureHeight);
-    VerticalLine(canvas, kExpandedLeft);
-    VerticalLine(canvas, kExpandedRight);
+    canvas->Rectangle(0, 0, ScreenPictureWidth, ScreenPictureHeight);
+    VerticalLine(canvas, ScreenExpandedLeft);
+    VerticalLine(canvas, ScreenExpandedRight);
 
     // Scale numbers: angles along the bottom, dB below the peak in four columns.
     canvas->Font()->SetName("Arial");
@@ -136,7 +136,7 @@ void TGraphForm::DrawScreenGraph() {
         DrawScaleLabel(640 + 40 * i, 385, 20 + 20 * i);
     }
     for (int i = 1; i <= 9; ++i) {
-        for (const int x : {15, kExpandedLeft, kExpandedRight, 945}) {
+        for (const int x : {15, ScreenExpandedLeft, ScreenExpandedRight, 945}) {
             DrawScaleLabel(x, 40 * i, 10 * i);
         }
     }
@@ -150,11 +150,11 @@ void TGraphForm::DrawScreenGraph() {
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetWidth(2);
     if (fullPlane) {
-        Arrow(canvas, kExpandedLeft, 10, 410);
-        Arrow(canvas, kExpandedRight, -10, 550);
+        Arrow(canvas, ScreenExpandedLeft, 10, 410);
+        Arrow(canvas, ScreenExpandedRight, -10, 550);
     } else {
         Arrow(canvas, 480, 10, 500);
-        Arrow(canvas, kExpandedRight, -10, 610);
+        Arrow(canvas, ScreenExpandedRight, -10, 610);
     }
 
     ShowGraphWindow();
@@ -183,15 +183,15 @@ void TGraphForm::DrawScreenCurve(int Cut) {
 
 void TGraphForm::ShowGraphWindow() {
     const bool fullPlane = FPattern.FeedOrientation != foNone;
-    const int width = fullPlane ? kFullWidth : kHalfWidth;
-    const int source = fullPlane ? TrackBar1->value() : kHalfSource;
+    const int width = fullPlane ? FullWidth : HalfWidth;
+    const int source = fullPlane ? TrackBar1->value() : HalfSource;
     TBitmap blank;
-    blank.SetSize(width, kPictureHeight);
+    blank.SetSize(width, ScreenPictureHeight);
     Image1->Picture()->SetGraphic(&blank);
-    Image1->setGeometry(fullPlane ? kFullLeft : kHalfLeft, kImageTop, width, kPictureHeight);
+    Image1->setGeometry(fullPlane ? FullLeft : HalfLeft, ImageTop, width, ScreenPictureHeight);
     TrackBar1->setVisible(fullPlane);
-    Image1->Canvas()->CopyRect(Rect(0, 0, width, kPictureHeight), *ScreenCanvas(),
-                               Rect(source, 0, source + width, kPictureHeight));
+    Image1->Canvas()->CopyRect(Rect(0, 0, width, ScreenPictureHeight), *ScreenCanvas(),
+                               Rect(source, 0, source + width, ScreenPictureHeight));
 }
 
 void TGraphForm::TrackBar1Change() {

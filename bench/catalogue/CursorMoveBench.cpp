@@ -41,9 +41,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The matching lines of the large files lie this far before their end.
-constexpr int kMatchFromEnd = 10;
-constexpr int kWindowWidth = 670;
-constexpr int kWindowHeight = 595;
+constexpr int MatchFromEnd = 10;
+constexpr int WindowWidth = 670;
+constexpr int WindowHeight = 595;
 
 std::string SourcePath(const std::string& Relative) {
     return std::string(VARNOK_SOURCE_DIR) + "/" + Relative;
@@ -182,7 +182,7 @@ void WriteLargeFiles(const TInstallation& install, int Lines) {
                                    "|0.0 (0)|0.0 (0)|0.0 (0)|15.0 (381)|25.0 (635)|11.6 (295)"
                                    "|0.0 (0)|6.4 (162)|24.4 (620)\r\n";
     for (int line = 0; line < Lines; ++line) {
-        const int match = line - (Lines - kMatchFromEnd);
+        const int match = line - (Lines - MatchFromEnd);
         const bool matches = match == 0 || match == 2;
         const std::string part =
             matches ? partNumbers[match / 2] : "QXX" + std::to_string(line) + "-107";
@@ -234,7 +234,7 @@ void BM_CursorMoveOnLargeFiles(benchmark::State& State) {
 // The floor: a bare window of the main window's size, repainted once a move.
 void BM_BareWindowRepaint(benchmark::State& State) {
     QMainWindow window;
-    window.resize(kWindowWidth, kWindowHeight);
+    window.resize(WindowWidth, WindowHeight);
     window.show();
     QApplication::processEvents();
     for (auto _ : State) {

@@ -53,8 +53,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPatternFiles = 10000;
-constexpr int kIndexRecords = 40000;
+constexpr int PatternFiles = 10000;
+constexpr int IndexRecords = 40000;
 
 void WriteBytes(const fs::path& File, const std::string& Bytes) {
     std::ofstream out(File, std::ios::binary | std::ios::trunc);
@@ -128,7 +128,7 @@ private:
     std::unique_ptr<TApplication> FApplication;
 };
 
-// Fills the data folder with kPatternFiles pattern files: the sample's, in turn, each under a
+// Fills the data folder with PatternFiles pattern files: the sample's, in turn, each under a
 // name of its own.
 void WritePatternFiles(const std::string& Folder) {
     std::vector<std::pair<std::string, std::string>> sample;
@@ -137,7 +137,7 @@ void WritePatternFiles(const std::string& Folder) {
         sample.emplace_back(entry.path().stem().string(), ReadBytes(entry.path()));
     }
     std::sort(sample.begin(), sample.end());
-    for (int i = 0; i < kPatternFiles; ++i) {
+    for (int i = 0; i < PatternFiles; ++i) {
         const auto& [stem, bytes] = sample[static_cast<size_t>(i) % sample.size()];
         WriteBytes(fs::path(Folder) / (stem + "-" + std::to_string(i) + ".zpt"), bytes);
     }
@@ -238,24 +238,24 @@ void BM_RebuildAgainstHeaderScan(benchmark::State& State) {
     State.counters["items"] = static_cast<double>(fs::file_size(viewer.IndexFile()) / 380);
 }
 
-// An index of kIndexRecords records whose file names ascend; with Against, their model numbers
+// An index of IndexRecords records whose file names ascend; with Against, their model numbers
 // descend, else they ascend with the names.
 void WriteLargeIndex(const std::string& FileName, bool Against) {
-    static constexpr std::array<const char*, 6> kSeries = {"KZB", "QBN", "QFX",
-                                                           "QPL", "QZT", "UHX"};
-    static constexpr std::array<const char*, 8> kRanges = {
+    static constexpr std::array<const char*, 6> SeriesNames = {"KZB", "QBN", "QFX",
+                                                               "QPL", "QZT", "UHX"};
+    static constexpr std::array<const char*, 8> Ranges = {
         " 5.925-6.425",  " 6.425-7.125",  " 7.125-7.750",  " 7.725-8.500",
         "10.700-11.700", "12.700-13.250", "14.400-15.350", "17.700-19.700"};
     std::string bytes;
-    bytes.reserve(static_cast<size_t>(kIndexRecords) * IndexRecordSize);
-    for (int i = 0; i < kIndexRecords; ++i) {
-        const int model = Against ? kIndexRecords - 1 - i : i;
+    bytes.reserve(static_cast<size_t>(IndexRecords) * IndexRecordSize);
+    for (int i = 0; i < IndexRecords; ++i) {
+        const int model = Against ? IndexRecords - 1 - i : i;
         char number[16];
         std::snprintf(number, sizeof number, "%05d", model);
         char name[16];
         std::snprintf(name, sizeof name, "P%05d.zpt", i);
-        const std::string series = kSeries[static_cast<size_t>(model) * kSeries.size() /
-                                           static_cast<size_t>(kIndexRecords)];
+        const std::string series = SeriesNames[static_cast<size_t>(model) * SeriesNames.size() /
+                                               static_cast<size_t>(IndexRecords)];
         TIndexRecord rec;
         rec.FileName = name;
         rec.ModNum = series + "10-" + number;
@@ -264,7 +264,7 @@ void WriteLargeIndex(const std::string& FileName, bool Against) {
         rec.Polar = "Single";
         rec.Date = "09 September 2013";
         rec.RpeNum = "5679";
-        rec.FreqRange = kRanges[static_cast<size_t>(model) % kRanges.size()];
+        rec.FreqRange = Ranges[static_cast<size_t>(model) % Ranges.size()];
         rec.LowFreq = 6.425;
         rec.HighFreq = 7.125;
         rec.MidFreq = "6.775";
