@@ -92,20 +92,6 @@ std::filesystem::path ResolvedFile(const std::string& FileName) {
     return file;
 }
 
-// True for the name of the hidden file the index writer writes beside the index before putting
-// it in place: "." and the index's name and ".", sixteen hexadecimal digits, ".tmp".
-bool IsIndexTemporary(const std::string& Name, const std::string& Prefix) {
-    constexpr size_t digits = 16;
-    constexpr std::string_view suffix = ".tmp";
-    if (Name.size() != Prefix.size() + digits + suffix.size() || !Name.starts_with(Prefix) ||
-        !Name.ends_with(suffix)) {
-        return false;
-    }
-    return std::all_of(Name.begin() + static_cast<std::ptrdiff_t>(Prefix.size()),
-                       Name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
 // The lock on the index's folder that a rebuild holds while it writes the new index: the hidden
 // files of our naming found while holding it were left by a rebuild that ended before it could
 // put its index in place (killed, or the machine stopped), never by one still writing. Without a
@@ -131,19 +117,6 @@ public:
 private:
     int FHandle;
 };
-
-// Removes the hidden files that rebuilds of the index Name killed midway left in its Folder.
-void RemoveStaleTemporaries(const std::filesystem::path& Folder, const std::string& Name) {
-    const std::string prefix = "." + Name + ".";
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(Folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (IsIndexTemporary(entry->path().filename().string(), prefix)) {
-            std::error_code ignored;
-            std::filesystem::remove(entry->path(), ignored);
-        }
-    }
-}
 
 // Appends a cell of a comma text line: quoted, its quotes doubled, when it holds a blank, a
 // control character, a double quote or a comma; as it stands otherwise.
@@ -265,7 +238,7 @@ int TIndexRebuild::Run() {
     const std::filesystem::path folder = index.has_parent_path() ? index.parent_path() : ".";
     const TIndexFolderLock lock(folder);
     if (lock.Held()) {
-        RemoveStaleTemporaries(folder, index.filename().string());
+        RemoveLeftoverTemporaries(FSettings.IndexFileName());
     }
     // Written beside the old index, which a reader keeps seeing until the new one is whole.
     FIndexFile = std::make_unique<TSafeFileWriter>(FSettings.IndexFileName());

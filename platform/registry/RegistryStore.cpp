@@ -5,12 +5,10 @@
 #include "platform/sysutils/FileUtils.h"
 #include "platform/sysutils/SafeFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -110,45 +108,6 @@ std::shared_ptr<const TRegistryData> ReadFile(const std::string& fileName) {
     return data;
 }
 
-// True for the name of a hidden file that TSafeFileWriter writes beside the file it replaces:
-// Prefix ("." and the file's name and "."), sixteen hexadecimal digits, ".tmp".
-bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-    constexpr size_t digits = 16;
-    const std::string suffix = ".tmp";
-    if (name.size() != prefix.size() + digits + suffix.size() || name.rfind(prefix, 0) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        return false;
-    }
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       name.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// Removes the hidden files of writers of the store that ended before they could put their file
-// in place (killed, or the machine stopped). Only a writer holding the store's lock makes such a
-// file, and the caller holds it now, so every one found is stale. They lie beside the file a
-// symbolic link at the store's name points to, as the writer puts them there.
-void RemoveStaleTemporaries(const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path target(fileName);
-    if (fs::is_symlink(target, error)) {
-        const fs::path resolved = fs::canonical(target, error);
-        if (!error) {
-            target = resolved;
-        }
-    }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = "." + target.filename().string() + ".";
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (IsTemporaryName(entry->path().filename().string(), prefix)) {
-            fs::remove(entry->path(), error);
-            error.clear();
-        }
-    }
-}
-
 } // namespace
 
 namespace RegistryStore {
@@ -183,7 +142,9 @@ void Modify(const std::function<bool(TRegistryData&)>& Change) {
     }
     std::string text = data.Serialize();
     try {
-        RemoveStaleTemporaries(fileName);
+        // The writers that ended before they could put their file in place left theirs; we hold
+        // the store's lock, which every writer holds while it writes.
+        RemoveLeftoverTemporaries(fileName);
         SafeWriteFile(fileName, text);
     } catch (const Exception& e) {
         throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), e.Message().c_str()));

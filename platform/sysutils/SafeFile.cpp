@@ -3,10 +3,12 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -39,6 +41,25 @@ std::string Resolve(const std::string& path) {
     return path;
 }
 
+// The hidden file a writer writes beside the file it replaces: Prefix ("." and the file's name
+// and "."), sixteen hexadecimal digits, ".tmp".
+constexpr size_t TemporaryDigits = 16;
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+std::string TemporaryPrefix(const std::string& target) {
+    return "." + NameOf(target) + ".";
+}
+
+bool IsTemporaryName(std::string_view name, const std::string& prefix) {
+    if (name.size() != prefix.size() + TemporaryDigits + TemporarySuffix.size() ||
+        !name.starts_with(prefix) || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view digits = name.substr(prefix.size(), TemporaryDigits);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 void SyncFolder(const std::string& folder) {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle >= 0) {
@@ -53,10 +74,11 @@ TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
     : FFileName(FileName) {
     std::random_device random;
     const std::string target = Resolve(FileName);
-    const std::string base = FolderOf(target) + "/." + NameOf(target) + ".";
+    const std::string base = FolderOf(target) + "/" + TemporaryPrefix(target);
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, "%08x%08x.tmp", random(), random());
+        std::snprintf(suffix, sizeof suffix, "%08x%08x%s", random(), random(),
+                      TemporarySuffix.data());
         FTempName = base + suffix;
         FHandle = open(FTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (FHandle < 0 && errno != EEXIST) {
@@ -125,4 +147,20 @@ void SafeWriteFile(const std::string& FileName, const std::string& Bytes) {
     TSafeFileWriter writer(FileName);
     writer.Write(Bytes);
     writer.Commit();
+}
+
+void RemoveLeftoverTemporaries(const std::string& FileName) {
+    const std::string target = Resolve(FileName);
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* entries = opendir(folder.c_str());
+    if (entries == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        if (IsTemporaryName(entry->d_name, prefix)) {
+            unlinkat(dirfd(entries), entry->d_name, 0);
+        }
+    }
+    closedir(entries);
 }

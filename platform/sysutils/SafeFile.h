@@ -29,5 +29,10 @@ private:
     int FHandle = -1;
 };
 
+// Removes the hidden files that writers of FileName left beside it when they ended before they
+// could put their file in place (killed, or the machine stopped). Only call it while holding what
+// keeps every other writer of FileName away (a lock), so that every such file found is stale.
+void RemoveLeftoverTemporaries(const std::string& FileName);
+
 // Writes the bytes as the whole new content of FileName through a TSafeFileWriter.
 void SafeWriteFile(const std::string& FileName, const std::string& Bytes);
