@@ -44,8 +44,7 @@ TEST(TableStream, FilteredLoadsAcrossTheBufferKeepWhatAWholeReadKeeps) {
     const size_t toCr = Chunk - head.size() - 1;
     const std::string filler = "k|" + std::string(toCr - 2, 'k');
     const TCase cases[] = {
-        {"CR LF cut by the buffer's end",
-         head + filler + "\r\n" + Lines(3, 40, "\r\n")},
+        {"CR LF cut by the buffer's end", head + filler + "\r\n" + Lines(3, 40, "\r\n")},
         {"lone CR at the buffer's end", head + filler + "\r" + Lines(3, 40, "\r")},
         {"lines across several buffers", head + Lines(60000, 99, "\n")},
         {"a line longer than the buffer", head + Lines(2, 30, "\n") + "7|" +
