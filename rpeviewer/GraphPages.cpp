@@ -2,7 +2,6 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/sysutils/Rounding.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/MakerDetails.h"
 #include "rpeviewer/PlotLimits.h"
@@ -26,10 +25,6 @@ constexpr int ScaleGap = 5;
 constexpr int LevelScaleGap = 15;
 // The "Expanded Scale" caption and its arrows stand this far above the plot's bottom.
 constexpr int ExpandedCaptionRise = 32;
-
-int R(double Value) {
-    return static_cast<int>(Round(Value));
-}
 
 void SetPageFont(TCanvas* Canvas, int Height, TFontStyles Style = {}) {
     TFont* font = Canvas->Font();
@@ -160,25 +155,25 @@ void SetCurvePen(const TPrint& Print, const TPageOptions& Options, int Cut) {
 int FullPlaneX(double Angle) {
     const double a = LimitPlotValue(Angle);
     if (a <= -15) {
-        return R(2 * a + 360) + FullPlot.Left;
+        return PlotPixel(2 * a + 360) + FullPlot.Left;
     }
     if (a <= 15) {
-        return R(10 * a + 150) + FullPlot.ExpandedLeft;
+        return PlotPixel(10 * a + 150) + FullPlot.ExpandedLeft;
     }
-    return R(2 * a - 30) + FullPlot.ExpandedRight;
+    return PlotPixel(2 * a - 30) + FullPlot.ExpandedRight;
 }
 
 int HalfPlaneX(double Angle) {
     const double a = LimitPlotValue(Angle);
     if (a <= 15) {
-        return R(10 * a) + HalfPlot.ExpandedLeft;
+        return PlotPixel(10 * a) + HalfPlot.ExpandedLeft;
     }
-    return R(2 * a - 30) + HalfPlot.ExpandedRight;
+    return PlotPixel(2 * a - 30) + HalfPlot.ExpandedRight;
 }
 
 int PlaneY(double Level) {
     static_assert(FullPlot.Top == HalfPlot.Top, "both plots put 0 dB on one line");
-    return R(-4 * LimitPlotValue(Level)) + FullPlot.Top;
+    return PlotPixel(-4 * LimitPlotValue(Level)) + FullPlot.Top;
 }
 
 void SetMonoPen(const TPrint& Print, const TPageOptions& Options, int Cut) {

@@ -7,7 +7,6 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
-#include "platform/sysutils/Rounding.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/PageStyle.h"
@@ -34,10 +33,6 @@ constexpr int ScreenExpandedLeft = 330;
 constexpr int ScreenExpandedRight = 630;
 constexpr int ArrowY = 368;
 
-int R(double Value) {
-    return static_cast<int>(Round(Value));
-}
-
 void VerticalLine(TCanvas* Canvas, int X) {
     Canvas->MoveTo(X, 0);
     Canvas->LineTo(X, ScreenPictureHeight);
@@ -63,16 +58,16 @@ void Arrow(TCanvas* Canvas, int TipX, int Back, int ShaftEnd) {
 int TGraphForm::ScreenX(double Angle) {
     const double a = LimitPlotValue(Angle);
     if (a <= -15) {
-        return R(2 * a + 360);
+        return PlotPixel(2 * a + 360);
     }
     if (a <= 15) {
-        return R(10 * a + 150) + ScreenExpandedLeft;
+        return PlotPixel(10 * a + 150) + ScreenExpandedLeft;
     }
-    return R(2 * a - 30) + ScreenExpandedRight;
+    return PlotPixel(2 * a - 30) + ScreenExpandedRight;
 }
 
 int TGraphForm::ScreenY(double Level) {
-    return R(-4 * LimitPlotValue(Level));
+    return PlotPixel(-4 * LimitPlotValue(Level));
 }
 
 TCanvas* TGraphForm::ScreenCanvas() {
