@@ -11,8 +11,7 @@ TRegIniFile::TRegIniFile(const std::string& FileName)
     : TRegIniFile(FileName, KEY_ALL_ACCESS) {}
 
 TRegIniFile::TRegIniFile(const std::string& FileName, unsigned AAccess)
-    : TRegistry(AAccess)
-    , FFileName(FileName) {
+    : TRegistry(AAccess) {
     OpenKey(FileName, true);
 }
 

@@ -17,8 +17,6 @@ public:
     explicit TRegIniFile(const std::string& FileName);
     TRegIniFile(const std::string& FileName, unsigned AAccess);
 
-    const std::string& FileName() const { return FFileName; }
-
     // A stored value of a type other than a string fails with ERegistryException
     // "Invalid data type for '%s'".
     std::string ReadString(const std::string& Section, const std::string& Ident,
@@ -32,7 +30,4 @@ public:
                      const std::string& Value);
     void WriteInteger(const std::string& Section, const std::string& Ident, int Value);
     void WriteBool(const std::string& Section, const std::string& Ident, bool Value);
-
-private:
-    std::string FFileName;
 };

@@ -38,11 +38,9 @@ public:
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
 
-    HKEY RootKey() const { return FRootKey; }
     // Closes the open key.
     void SetRootKey(HKEY Value);
     unsigned Access() const { return FAccess; }
-    void SetAccess(unsigned Value) { FAccess = Value; }
     // The open key's path below the root, without a leading backslash ("" for the root itself or
     // when no key is open).
     const std::string& CurrentPath() const { return FCurrentPath; }
