@@ -217,7 +217,10 @@ TModalResult TApplication::MessageBox(const std::string& Text, const std::string
 }
 
 TQtApplication::TQtApplication(int& Argc, char** Argv)
-    : QApplication(Argc, Argv) {}
+    : TDisplayRequired(Argc > 0 ? Argv[0] : nullptr)
+    , QApplication(Argc, Argv) {
+    DisplayOpened();
+}
 
 bool TQtApplication::notify(QObject* Receiver, QEvent* Event) {
     try {

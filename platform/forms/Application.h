@@ -15,6 +15,7 @@
 
 #include "platform/classes/Component.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DisplayRequired.h"
 
 #include <QApplication>
 #include <QObject>
@@ -122,7 +123,8 @@ extern TApplication* Application;
 // The Qt application of a program, made first in main(). It is the one place that catches what an
 // event handler lets out, before it can unwind through Qt's event loop: the exception is shown by
 // the application object's error box (see HandleException) and the event counts as not handled.
-class TQtApplication : public QApplication {
+// When no display can be opened, the program says so in one line and ends with exit code 1.
+class TQtApplication : private TDisplayRequired, public QApplication {
 public:
     TQtApplication(int& Argc, char** Argv);
     bool notify(QObject* Receiver, QEvent* Event) override;
