@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -31,11 +32,12 @@ void MakeFolders(const std::string& folder) {
 }
 
 // The exclusive lock of the store, held while the object lives. The lock lies on a file beside
-// the store, since the store itself is replaced by each change.
+// the file that holds the data, since that file itself is replaced by each change; a message names
+// the store as the program knows it.
 class TStoreLock {
 public:
-    explicit TStoreLock(const std::string& fileName) {
-        const std::string lockName = fileName + ".lock";
+    TStoreLock(const std::string& dataName, const std::string& fileName) {
+        const std::string lockName = dataName + ".lock";
         FHandle = open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (FHandle < 0) {
             const int error = errno;
@@ -58,6 +60,49 @@ public:
 private:
     int FHandle = -1;
 };
+
+// Why a store reached through a link cannot be saved when the link leads into no folder.
+constexpr const char* SRegFolderMissing = "the folder %s does not exist";
+// How many links in a row are followed; more is taken for links that lead in a circle.
+constexpr int MaxLinksFollowed = 40;
+
+// The name of the file that holds the data of the store named FileName: every symbolic link is
+// followed to its target, also a relative one (from the link's folder), a chain of links and a
+// link whose target is missing, so that every name of one store locks, writes and sweeps in one
+// place. A name that is no link stands as it is. Fails with ERegistryException when a link leads
+// into a folder that does not exist, or links lead in a circle.
+std::string DataFileName(const std::string& fileName) {
+    std::string name = fileName;
+    for (int followed = 0;; ++followed) {
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, noLink);
+        if (noLink) {
+            if (followed == 0) {
+                return fileName;
+            }
+            break;
+        }
+        if (followed == MaxLinksFollowed) {
+            throw ERegistryException(
+                Format(SRegFileNotSaved, fileName.c_str(), std::strerror(ELOOP)));
+        }
+        name = target.is_absolute() ? target.string() : ExtractFilePath(name) + target.string();
+        while (name.size() > 1 && name.back() == '/') {
+            name.pop_back();
+        }
+    }
+    const std::string folder = ExtractFileDir(name);
+    std::error_code error;
+    const std::filesystem::path resolved =
+        std::filesystem::canonical(folder.empty() ? "." : folder, error);
+    if (error) {
+        const std::string reason = error == std::errc::no_such_file_or_directory
+                                       ? Format(SRegFolderMissing, folder.c_str())
+                                       : error.message();
+        throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), reason.c_str()));
+    }
+    return IncludeTrailingPathDelimiter(resolved.string()) + ExtractFileName(name);
+}
 
 // The content the process last read or wrote, with the file's name and bytes, so that a file
 // read again unchanged is not parsed again. Tests and programs may point the store at another
@@ -135,7 +180,8 @@ std::shared_ptr<const TRegistryData> Current() {
 void Modify(const std::function<bool(TRegistryData&)>& Change) {
     const std::string fileName = FileName();
     MakeFolders(ExtractFileDir(fileName));
-    TStoreLock lock(fileName);
+    const std::string dataName = DataFileName(fileName);
+    TStoreLock lock(dataName, fileName);
     TRegistryData data = *ReadFile(fileName);
     if (!Change(data)) {
         return;
@@ -144,8 +190,8 @@ void Modify(const std::function<bool(TRegistryData&)>& Change) {
     try {
         // The writers that ended before they could put their file in place left theirs; we hold
         // the store's lock, which every writer holds while it writes.
-        RemoveLeftoverTemporaries(fileName);
-        SafeWriteFile(fileName, text);
+        RemoveLeftoverTemporaries(dataName);
+        SafeWriteFile(dataName, text);
     } catch (const Exception& e) {
         throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), e.Message().c_str()));
     }

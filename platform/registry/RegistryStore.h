@@ -4,7 +4,9 @@
 // A read takes the file as it stands; a change locks the store, reads the file afresh, applies
 // itself and replaces the file in one step, so two programs writing at once lose nothing and a
 // crash leaves the old file or the new one. A file that cannot be read as the registry editor's
-// format is reported and never overwritten.
+// format is reported and never overwritten. A store named through symbolic links is locked,
+// written and replaced where the links lead, so programs that reach it by other names share one
+// lock; the links stay links, and a missing file they lead to is made.
 //
 // The process keeps the content it last read or wrote, with the file's name and bytes: a file
 // whose bytes have not changed since is not parsed again.

@@ -1,5 +1,5 @@
-// The store as programs share it: several writing at once, writers killed half-way, and the
-// hidden files that killed writers leave beside the store.
+// The store as programs share it: several writing at once, also by other names that lead to it,
+// writers killed half-way, and the hidden files that killed writers leave beside the store.
 
 #include "platform/registry/RegIniFile.h"
 #include "platform/registry/RegistryStore.h"
@@ -21,10 +21,12 @@ extern char** environ;
 namespace {
 
 // Starts registry_writer, which writes Count values Prefix + n = n into section "Stress" of
-// Software\Varnok, one change at a time; 0 when it cannot be started.
-pid_t StartWriter(const std::string& Prefix, int Count) {
+// Software\Varnok, one change at a time, through StoreName when given (else the test's store);
+// 0 when it cannot be started.
+pid_t StartWriter(const std::string& Prefix, int Count, const std::string& StoreName = "") {
     const std::string count = std::to_string(Count);
-    const char* argv[] = {VARNOK_REGISTRY_WRITER, Prefix.c_str(), count.c_str(), nullptr};
+    const char* argv[] = {VARNOK_REGISTRY_WRITER, Prefix.c_str(), count.c_str(),
+                          StoreName.empty() ? nullptr : StoreName.c_str(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, VARNOK_REGISTRY_WRITER, nullptr, nullptr, const_cast<char**>(argv),
                     environ) != 0) {
@@ -98,6 +100,47 @@ TEST_F(RegistryWriters, TwoProgramsWritingAtOnceLoseNoValue) {
     EXPECT_EQ(WrittenInOrder(data, "A"), kValues);
     EXPECT_EQ(WrittenInOrder(data, "B"), kValues);
     EXPECT_TRUE(Temporaries().empty());
+}
+
+// Programs that reach the store by other names - a link beside it, a link from another folder, a
+// relative link, a chain of links - share its lock and its hidden files: neither loses a value nor
+// fails because of the other's hidden file, and every link stays a link with nothing beside it.
+TEST_F(RegistryWriters, ProgramsReachingTheStoreByOtherNamesLoseNoValue) {
+    namespace fs = std::filesystem;
+    fs::create_directory(Dir.File("links"));
+    fs::create_symlink(StoreFile(), Dir.File("links/absolute.reg"));
+    fs::create_symlink("../registry.reg", Dir.File("links/relative.reg"));
+    fs::create_symlink("relative.reg", Dir.File("links/chain.reg"));
+    fs::create_symlink("registry.reg", Dir.File("beside.reg"));
+    const std::pair<const char*, const char*> names[] = {
+        {"registry.reg", "links/absolute.reg"}, // the first writes while the store is missing
+        {"beside.reg", "registry.reg"},
+        {"links/relative.reg", "links/chain.reg"}};
+    constexpr int kValues = 150;
+    for (const auto& [first, second] : names) {
+        SCOPED_TRACE(std::string(first) + " and " + second);
+        const std::string prefixes[] = {std::string(first) + ":", std::string(second) + ":"};
+        const pid_t writers[] = {StartWriter(prefixes[0], kValues, Dir.File(first)),
+                                 StartWriter(prefixes[1], kValues, Dir.File(second))};
+        for (const pid_t writer : writers) {
+            ASSERT_NE(writer, 0);
+            int status = 0;
+            ASSERT_EQ(waitpid(writer, &status, 0), writer);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const TRegistryData data = RegistryStore::Read();
+        EXPECT_EQ(WrittenInOrder(data, prefixes[0]), kValues);
+        EXPECT_EQ(WrittenInOrder(data, prefixes[1]), kValues);
+    }
+    EXPECT_TRUE(Temporaries().empty());
+    EXPECT_FALSE(fs::exists(Dir.File("beside.reg.lock")));
+    EXPECT_TRUE(fs::is_symlink(Dir.File("beside.reg")));
+    int besideLinks = 0;
+    for (const auto& entry : fs::directory_iterator(Dir.File("links"))) {
+        EXPECT_TRUE(entry.is_symlink()) << entry.path();
+        ++besideLinks;
+    }
+    EXPECT_EQ(besideLinks, 3);
 }
 
 // A writer killed at any moment leaves the file as it was before its change or after it: whole,
