@@ -6,15 +6,21 @@
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/Rounding.h"
 
+#include <algorithm>
+
 namespace {
 
-// N device pixels at Dev pixels for Log units, as a whole number of logical units.
-int ToLogical(int N, int Dev, int Log) {
-    if (Dev == 0 || Log == 0) {
-        throw EInvalidOp(SInvalidOp);
+// Device pixels per logical unit when a page of LogW x LogH fills as much of a surface of
+// DevW x DevH as it can at one scale for both directions; 0 while any size is zero.
+double PageScale(int LogW, int LogH, int DevW, int DevH) {
+    if (LogW == 0 || LogH == 0 || DevW == 0 || DevH == 0) {
+        return 0;
     }
-    const double scale = static_cast<double>(Dev) / Log;
-    return static_cast<int>(Round(N / scale));
+    return std::min(static_cast<double>(DevW) / LogW, static_cast<double>(DevH) / LogH);
+}
+
+int RoundToInt(double Value) {
+    return static_cast<int>(Round(Value));
 }
 
 } // namespace
@@ -24,22 +30,39 @@ void TPrint::SetLogicalSize(int W, int H) {
     FLogHeight = H;
 }
 
+double TPrint::Scale() const {
+    return PageScale(FLogWidth, FLogHeight, FDevWidth, FDevHeight);
+}
+
 void TPrint::SetMapping(TCanvas* DC, int DevW, int DevH) {
     FDevWidth = DevW;
     FDevHeight = DevH;
+    // The page keeps its proportions: it fills the surface along one direction and is centred
+    // along the other.
+    const double scale = Scale();
+    const int width = scale > 0 ? RoundToInt(FLogWidth * scale) : DevW;
+    const int height = scale > 0 ? RoundToInt(FLogHeight * scale) : DevH;
     DC->SetMapMode(MM_ANISOTROPIC);
-    DC->SetViewportOrg(0, 0);
-    DC->SetViewportExt(DevW, DevH);
+    DC->SetViewportOrg((DevW - width) / 2, (DevH - height) / 2);
+    DC->SetViewportExt(width, height);
     DC->SetWindowOrg(FOriginX, FOriginY);
     DC->SetWindowExt(FLogWidth, FLogHeight);
 }
 
 int TPrint::DeviceToLogicalX(int N) const {
-    return ToLogical(N, FDevWidth, FLogWidth);
+    return DeviceToLogical(N);
 }
 
 int TPrint::DeviceToLogicalY(int N) const {
-    return ToLogical(N, FDevHeight, FLogHeight);
+    return DeviceToLogical(N);
+}
+
+int TPrint::DeviceToLogical(int N) const {
+    const double scale = Scale();
+    if (scale == 0) {
+        throw EInvalidOp(SInvalidOp);
+    }
+    return RoundToInt(N / scale);
 }
 
 void TPrint::TextOutAligned(int X, int Y, const std::string& Text, TAlignCode HAlign,

@@ -1,8 +1,9 @@
 #pragma once
 // TPrint: the viewer's page helper. It maps a fixed logical page onto a printer page or an export
-// image of any pixel size (the page fills the whole surface, stretched independently along x and
-// y) and draws on the mapped canvas: text placed by alignment codes, rotated and vertical text,
-// bitmaps stretched into logical rectangles, and device pixel counts turned into logical lengths.
+// image of any pixel size (one scale for both directions, the largest at which the whole page fits,
+// the page centred on the surface, so that a layout keeps its proportions on any paper) and draws
+// on the mapped canvas: text placed by alignment codes, rotated and vertical text, bitmaps
+// stretched into logical rectangles, and device pixel counts turned into logical lengths.
 //
 // Every page goes the same way: SetLogicalSize, then SetMapping on the surface's canvas, then
 // SetCanvas to that canvas; only then is the page drawn.
@@ -35,12 +36,13 @@ public:
 
     // The logical page size (window extents); touches no device.
     void SetLogicalSize(int W, int H);
-    // Keeps the device size and puts DC into the anisotropic mapping of the logical page onto
-    // DevW x DevH device pixels from the device's top-left corner.
+    // Keeps the device size and maps the logical page onto DC's surface of DevW x DevH device
+    // pixels: one scale for both directions, the page filling the surface across or down and
+    // centred along the other direction.
     void SetMapping(TCanvas* DC, int DevW, int DevH);
 
-    // A length of N device pixels in logical units, rounded halves to even. Fails with EInvalidOp
-    // while the device or the logical size along that axis is zero.
+    // A length of N device pixels in logical units, rounded halves to even; the same along x and
+    // y, as the page has one scale. Fails with EInvalidOp while a device or logical size is zero.
     int DeviceToLogicalX(int N) const;
     int DeviceToLogicalY(int N) const;
 
@@ -60,6 +62,10 @@ public:
     void DrawBitmap(TCanvas* DC, int X, int Y, int W, int H, const TBitmap& Bitmap);
 
 private:
+    // Device pixels per logical unit, 0 while a size is zero.
+    double Scale() const;
+    int DeviceToLogical(int N) const;
+
     TCanvas* FCanvas = nullptr;
     int FLogWidth = 0;
     int FLogHeight = 0;

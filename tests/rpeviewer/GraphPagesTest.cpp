@@ -23,6 +23,10 @@ std::vector<TCanvasRecord> LinesIn(const TCanvasRecorder& Recorder, TColor Color
     return lines;
 }
 
+// Where the logo of the full-plane page lies on a picture of 2200 x 1700 pixels: the page is drawn
+// 2 pixels to the unit, 200 pixels down.
+const QRect LogoArea(1880, 246, 210, 66);
+
 bool IsLine(const TCanvasRecord& Line, TPoint From, TPoint To) {
     return Line.Points.size() == 2 && Line.Points[0] == From && Line.Points[1] == To;
 }
@@ -112,7 +116,7 @@ TEST_F(GraphPageTest, FullPlanePageInBlackAndWhite) {
     EXPECT_EQ(pictures[1].Rect, Bounds(725, 15, 175, 105));
     EXPECT_EQ(pictures[1].PictureSize, (TSize{190, 130}));
     // Without the colour option the logo is the grey one.
-    EXPECT_FALSE(HasColour(page.Picture.ToImage(), QRect(1880, 46, 210, 86)));
+    EXPECT_FALSE(HasColour(page.Picture.ToImage(), LogoArea));
 
     // Header texts: place, height and style.
     struct {
@@ -280,7 +284,7 @@ TEST_F(GraphPageTest, ColourPageOfAKzbLeftFeed) {
     EXPECT_NE(rec.FindText("Red Left Feed Orientation"), nullptr);
     EXPECT_NE(rec.FindText("toward the LEFT as viewed from"), nullptr);
     EXPECT_EQ(rec.FindText("Envelope for a Horizontally Polarized Antenna (HH, HV)"), nullptr);
-    EXPECT_TRUE(HasColour(image, QRect(1880, 46, 210, 86)));
+    EXPECT_TRUE(HasColour(image, LogoArea));
 
     // The feed picture is KZB-LEFT's.
     TBitmap feed;
@@ -291,7 +295,7 @@ TEST_F(GraphPageTest, ColourPageOfAKzbLeftFeed) {
     print.SetLogicalSize(1100, 650);
     print.SetMapping(expected.Canvas(), 2200, 1700);
     print.DrawBitmap(expected.Canvas(), 725, 15, 175, 105, feed);
-    const QRect feedArea(1450, 40, 350, 270);
+    const QRect feedArea(1450, 230, 350, 210);
     EXPECT_EQ(image.copy(feedArea), expected.ToImage().copy(feedArea));
 
     // The keys in their colours, each right after the text before it on its line.
@@ -355,13 +359,13 @@ TEST_F(GraphPageTest, HalfPlanePage) {
     PrintHalfGraph(page.Print, Graph().Pattern(), page.Options);
     const TCanvasRecorder& rec = page.Recorder;
 
-    // The frame pen is measured along y: 6 pixels at 2.5 to the unit are 2 units.
+    // The frame pen: 6 pixels at 2 to the unit are 3 units.
     const auto rects = rec.Of(TCanvasOp::Rectangle);
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[0].Rect, Rect(25, 10, 575, 135));
     EXPECT_EQ(rects[1].Rect, Rect(450, 20, 565, 125));
     EXPECT_EQ(rects[2].Rect, Rect(70, 150, 550, 550));
-    EXPECT_EQ(rects[0].Pen.Width(), 2);
+    EXPECT_EQ(rects[0].Pen.Width(), 3);
 
     const auto pictures = rec.Of(TCanvasOp::Picture);
     ASSERT_EQ(pictures.size(), 1u); // the logo, no feed picture

@@ -63,37 +63,40 @@ TEST(TPrintMapping, StartsEmptyAndKeepsTheSizesItIsGiven) {
     EXPECT_EQ(page.Print.OriginY(), 0);
 }
 
-TEST(TPrintMapping, LogicalPageFillsTheWholeSurface) {
+TEST(TPrintMapping, LogicalPageKeepsItsProportionsCentredOnTheSurface) {
+    // 1100 x 650 units on 2200 x 1700 pixels: 2 pixels to the unit both ways, the page filling
+    // the surface across and centred down it.
     TMappedPage page(1100, 650, 2200, 1700);
     TCanvas* canvas = page.Surface.Canvas();
     EXPECT_EQ(canvas->MapMode(), MM_ANISOTROPIC);
-    EXPECT_EQ(canvas->LPtoDP({0, 0}), (TPoint{0, 0}));
-    EXPECT_EQ(canvas->LPtoDP({1100, 650}), (TPoint{2200, 1700}));
+    EXPECT_EQ(canvas->LPtoDP({0, 0}), (TPoint{0, 200}));
+    EXPECT_EQ(canvas->LPtoDP({1100, 650}), (TPoint{2200, 1500}));
     EXPECT_EQ(canvas->LPtoDP({550, 325}), (TPoint{1100, 850}));
 
-    // A later page on the same surface takes the new mapping.
+    // A later page on the same surface takes the new mapping: 800 x 1050 units on 1600 x 2000
+    // pixels fill it down and are centred across.
     page.Print.SetLogicalSize(800, 1050);
     page.Print.SetMapping(canvas, 1600, 2000);
-    EXPECT_EQ(canvas->LPtoDP({800, 1050}), (TPoint{1600, 2000}));
+    EXPECT_EQ(canvas->LPtoDP({0, 0}), (TPoint{38, 0}));
+    EXPECT_EQ(canvas->LPtoDP({800, 1050}), (TPoint{1562, 2000}));
+    EXPECT_EQ(canvas->LPtoDP({400, 525}), (TPoint{800, 1000}));
 }
 
 TEST(TPrintMapping, DevicePixelsBecomeLogicalLengthsRoundedHalvesToEven) {
     TMappedPage full(1100, 650, 2200, 1700);
     struct {
         int Pixels;
-        int X;
-        int Y;
+        int Units;
     } const cases[] = {
-        {6, 3, 2},  // 6 / 2 = 3; 6 / 2.615 = 2.29
-        {3, 2, 1},  // 1.5 rounds to 2
-        {1, 0, 0},  // 0.5 rounds to 0
-        {5, 2, 2},  // 2.5 rounds to 2
-        {18, 9, 7}, // 18 / 2.615 = 6.88
-        {0, 0, 0},
+        {6, 3},  {3, 2}, // 1.5 rounds to 2
+        {1, 0},          // 0.5 rounds to 0
+        {5, 2},          // 2.5 rounds to 2
+        {18, 9}, {0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(full.Print.DeviceToLogicalX(c.Pixels), c.X) << c.Pixels;
-        EXPECT_EQ(full.Print.DeviceToLogicalY(c.Pixels), c.Y) << c.Pixels;
+        // One scale: the same length across and down.
+        EXPECT_EQ(full.Print.DeviceToLogicalX(c.Pixels), c.Units) << c.Pixels;
+        EXPECT_EQ(full.Print.DeviceToLogicalY(c.Pixels), c.Units) << c.Pixels;
     }
     // The printer: a surface smaller than the page makes lengths longer.
     TMappedPage small(800, 1050, 400, 525);
@@ -245,12 +248,12 @@ TEST(TPrintBitmap, StretchesTheWholeBitmapIntoTheLogicalRectangle) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].Rect, Bounds(940, 23, 105, 33));
     EXPECT_EQ(pictures[0].PictureSize, (TSize{1200, 400}));
-    // 105 x 33 units are 210 x about 86 pixels: the picture is stretched unevenly.
+    // 105 x 33 units are 210 x 66 pixels, 200 pixels down to the page.
     const QRect ink = InkBounds(page.Surface.ToImage());
     EXPECT_EQ(ink.left(), 1880);
     EXPECT_EQ(ink.width(), 210);
-    EXPECT_NEAR(ink.top(), 60, 1);
-    EXPECT_NEAR(ink.height(), 86, 1);
+    EXPECT_EQ(ink.top(), 246);
+    EXPECT_EQ(ink.height(), 66);
 }
 
 } // namespace
