@@ -23,6 +23,14 @@ int RoundToInt(double Value) {
     return static_cast<int>(Round(Value));
 }
 
+// N device pixels at Scale pixels to the unit, as a whole number of logical units.
+int ToLogical(int N, double Scale) {
+    if (Scale == 0) {
+        throw EInvalidOp(SInvalidOp);
+    }
+    return RoundToInt(N / Scale);
+}
+
 } // namespace
 
 void TPrint::SetLogicalSize(int W, int H) {
@@ -30,18 +38,33 @@ void TPrint::SetLogicalSize(int W, int H) {
     FLogHeight = H;
 }
 
-double TPrint::Scale() const {
-    return PageScale(FLogWidth, FLogHeight, FDevWidth, FDevHeight);
+double TPrint::ScaleX() const {
+    if (FKeepProportions) {
+        return PageScale(FLogWidth, FLogHeight, FDevWidth, FDevHeight);
+    }
+    return FLogWidth == 0 ? 0 : static_cast<double>(FDevWidth) / FLogWidth;
+}
+
+double TPrint::ScaleY() const {
+    if (FKeepProportions) {
+        return PageScale(FLogWidth, FLogHeight, FDevWidth, FDevHeight);
+    }
+    return FLogHeight == 0 ? 0 : static_cast<double>(FDevHeight) / FLogHeight;
 }
 
 void TPrint::SetMapping(TCanvas* DC, int DevW, int DevH) {
     FDevWidth = DevW;
     FDevHeight = DevH;
-    // The page keeps its proportions: it fills the surface along one direction and is centred
-    // along the other.
-    const double scale = Scale();
-    const int width = scale > 0 ? RoundToInt(FLogWidth * scale) : DevW;
-    const int height = scale > 0 ? RoundToInt(FLogHeight * scale) : DevH;
+    int width = DevW;
+    int height = DevH;
+    if (FKeepProportions) {
+        // The page fills the surface along one direction and is centred along the other.
+        const double scale = ScaleX();
+        if (scale > 0) {
+            width = RoundToInt(FLogWidth * scale);
+            height = RoundToInt(FLogHeight * scale);
+        }
+    }
     DC->SetMapMode(MM_ANISOTROPIC);
     DC->SetViewportOrg((DevW - width) / 2, (DevH - height) / 2);
     DC->SetViewportExt(width, height);
@@ -50,19 +73,11 @@ void TPrint::SetMapping(TCanvas* DC, int DevW, int DevH) {
 }
 
 int TPrint::DeviceToLogicalX(int N) const {
-    return DeviceToLogical(N);
+    return ToLogical(N, ScaleX());
 }
 
 int TPrint::DeviceToLogicalY(int N) const {
-    return DeviceToLogical(N);
-}
-
-int TPrint::DeviceToLogical(int N) const {
-    const double scale = Scale();
-    if (scale == 0) {
-        throw EInvalidOp(SInvalidOp);
-    }
-    return RoundToInt(N / scale);
+    return ToLogical(N, ScaleY());
 }
 
 void TPrint::TextOutAligned(int X, int Y, const std::string& Text, TAlignCode HAlign,

@@ -43,7 +43,7 @@ TEST_F(DataPageTest, LetterheadFrameAndBand) {
     const auto rects = rec.Of(TCanvasOp::Rectangle);
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[0].Rect, Rect(50, 50, 750, 1000));
-    EXPECT_EQ(rects[0].Pen.Width(), 3); // 6 pixels at 1.9 to the unit
+    EXPECT_EQ(rects[0].Pen.Width(), 3); // 6 pixels at 2 to the unit
     EXPECT_EQ(rects[1].Rect, Rect(60, 60, 740, 110));
     EXPECT_EQ(rects[2].Rect, Rect(400, 825, 740, 940));
     const auto lines = rec.Of(TCanvasOp::Line);

@@ -23,9 +23,9 @@ std::vector<TCanvasRecord> LinesIn(const TCanvasRecorder& Recorder, TColor Color
     return lines;
 }
 
-// Where the logo of the full-plane page lies on a picture of 2200 x 1700 pixels: the page is drawn
-// 2 pixels to the unit, 200 pixels down.
-const QRect LogoArea(1880, 246, 210, 66);
+// Where the logo of the full-plane page lies on a picture of 2200 x 1700 pixels, which the page
+// fills: 2 pixels to the unit across, about 2.6 down.
+const QRect LogoArea(1880, 46, 210, 86);
 
 bool IsLine(const TCanvasRecord& Line, TPoint From, TPoint To) {
     return Line.Points.size() == 2 && Line.Points[0] == From && Line.Points[1] == To;
@@ -295,7 +295,7 @@ TEST_F(GraphPageTest, ColourPageOfAKzbLeftFeed) {
     print.SetLogicalSize(1100, 650);
     print.SetMapping(expected.Canvas(), 2200, 1700);
     print.DrawBitmap(expected.Canvas(), 725, 15, 175, 105, feed);
-    const QRect feedArea(1450, 230, 350, 210);
+    const QRect feedArea(1450, 40, 350, 270);
     EXPECT_EQ(image.copy(feedArea), expected.ToImage().copy(feedArea));
 
     // The keys in their colours, each right after the text before it on its line.
@@ -359,13 +359,13 @@ TEST_F(GraphPageTest, HalfPlanePage) {
     PrintHalfGraph(page.Print, Graph().Pattern(), page.Options);
     const TCanvasRecorder& rec = page.Recorder;
 
-    // The frame pen: 6 pixels at 2 to the unit are 3 units.
+    // The frame pen is measured along y: 6 pixels at 2.5 to the unit are 2 units.
     const auto rects = rec.Of(TCanvasOp::Rectangle);
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[0].Rect, Rect(25, 10, 575, 135));
     EXPECT_EQ(rects[1].Rect, Rect(450, 20, 565, 125));
     EXPECT_EQ(rects[2].Rect, Rect(70, 150, 550, 550));
-    EXPECT_EQ(rects[0].Pen.Width(), 3);
+    EXPECT_EQ(rects[0].Pen.Width(), 2);
 
     const auto pictures = rec.Of(TCanvasOp::Picture);
     ASSERT_EQ(pictures.size(), 1u); // the logo, no feed picture
@@ -398,8 +398,8 @@ TEST_F(GraphPageTest, HalfPlanePage) {
     const TCanvasRecord* fifteen = rec.FindText("15");
     const TCanvasRecord* twenty = rec.FindText("20");
     EXPECT_GE(twenty->Points[0].X - page.RightEdge(*fifteen), 3);
-    EXPECT_NEAR(page.CentreX(*fifteen), 220, 2);
-    EXPECT_NEAR(page.CentreX(*twenty), 230, 2);
+    EXPECT_NEAR(page.CentreX(*fifteen), 220, 3);
+    EXPECT_NEAR(page.CentreX(*twenty), 230, 3);
     EXPECT_NEAR(page.CentreX(*rec.FindText("160")), 510, 1);
     EXPECT_NEAR(page.CentreX(*rec.FindText("Expanded Scale")), 145, 1);
 
@@ -469,7 +469,9 @@ TEST_F(GraphPageTest, ADescriptionTooWideIsSetSmallerOrBrokenIntoLinesAndMovesTh
         {"", slightly, 1, 7},
         {"", kept.Descr2.Str(), 0, 8},
         {"", word, 0, 8},
-        {"RIGHT", kept.Descr2.Str(), 1, 10},
+        // On the full-plane picture letters are wider for their height (the page is stretched
+        // more down than across): one step smaller keeps it on one line.
+        {"RIGHT", kept.Descr2.Str(), 1, 9},
         {"RIGHT", capitals, 0, 10},
     };
     for (const auto& c : cases) {

@@ -103,8 +103,8 @@ protected:
     }
 
     // The faults of the page drawn on a canvas that the recorder listened to, and of the
-    // page's place on the surface of DevW x DevH pixels: one scale for both directions, the page
-    // inside the surface and centred on it.
+    // page's place on the surface of DevW x DevH pixels: on paper one scale for both directions,
+    // the page inside the surface and centred on it; on a picture the whole surface.
     static std::vector<std::string> Faults(TPageKind Kind, bool Paper, TCanvas& Canvas,
                                            const TCanvasRecorder& Recorder, int DevW, int DevH) {
         const TPageSize size = PageSize(Kind);
@@ -118,6 +118,12 @@ protected:
         std::ostringstream where;
         where << "the page lies at (" << topLeft.X << "," << topLeft.Y << ")-(" << bottomRight.X
               << "," << bottomRight.Y << ") of " << DevW << " x " << DevH << " pixels";
+        if (!Paper) {
+            if (topLeft != TPoint{0, 0} || bottomRight != TPoint{DevW, DevH}) {
+                faults.push_back(where.str() + ": not filling the picture");
+            }
+            return faults;
+        }
         if (std::fabs(scaleX - scaleY) > 0.002 * scaleX) {
             faults.push_back(where.str() + ": across and down at different scales");
         }

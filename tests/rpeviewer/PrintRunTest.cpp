@@ -320,9 +320,8 @@ TEST_F(PrintRunTest, GraphAsGifKeepsThePagesColoursExactly) {
          {0xFFFFFFu, 0x000000u, 0x00BF00u, 0x0000BFu, 0xBF0000u, 0x0000FFu, 0x008000u, 0xFF0000u}) {
         EXPECT_TRUE(colours.count(wanted)) << std::hex << wanted;
     }
-    // The middle of the H/H curve, 0 dB at 0 degrees: a black pixel where the page puts it, the
-    // page drawn at 2 pixels to the unit 200 pixels down the picture.
-    EXPECT_EQ(image.pixel(1100, 500) & 0xFFFFFF, 0x000000u);
+    // The middle of the H/H curve, 0 dB at 0 degrees: a black pixel where the page puts it.
+    EXPECT_EQ(image.pixel(1100, 392) & 0xFFFFFF, 0x000000u);
     EXPECT_EQ(Opened(Shell), (std::vector<std::string>{target}));
 }
 

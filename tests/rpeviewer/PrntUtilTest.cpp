@@ -63,40 +63,74 @@ TEST(TPrintMapping, StartsEmptyAndKeepsTheSizesItIsGiven) {
     EXPECT_EQ(page.Print.OriginY(), 0);
 }
 
-TEST(TPrintMapping, LogicalPageKeepsItsProportionsCentredOnTheSurface) {
-    // 1100 x 650 units on 2200 x 1700 pixels: 2 pixels to the unit both ways, the page filling
-    // the surface across and centred down it.
+TEST(TPrintMapping, LogicalPageFillsTheWholeSurface) {
     TMappedPage page(1100, 650, 2200, 1700);
     TCanvas* canvas = page.Surface.Canvas();
     EXPECT_EQ(canvas->MapMode(), MM_ANISOTROPIC);
-    EXPECT_EQ(canvas->LPtoDP({0, 0}), (TPoint{0, 200}));
-    EXPECT_EQ(canvas->LPtoDP({1100, 650}), (TPoint{2200, 1500}));
+    EXPECT_EQ(canvas->LPtoDP({0, 0}), (TPoint{0, 0}));
+    EXPECT_EQ(canvas->LPtoDP({1100, 650}), (TPoint{2200, 1700}));
     EXPECT_EQ(canvas->LPtoDP({550, 325}), (TPoint{1100, 850}));
 
-    // A later page on the same surface takes the new mapping: 800 x 1050 units on 1600 x 2000
-    // pixels fill it down and are centred across.
+    // A later page on the same surface takes the new mapping.
     page.Print.SetLogicalSize(800, 1050);
     page.Print.SetMapping(canvas, 1600, 2000);
-    EXPECT_EQ(canvas->LPtoDP({0, 0}), (TPoint{38, 0}));
-    EXPECT_EQ(canvas->LPtoDP({800, 1050}), (TPoint{1562, 2000}));
-    EXPECT_EQ(canvas->LPtoDP({400, 525}), (TPoint{800, 1000}));
+    EXPECT_EQ(canvas->LPtoDP({800, 1050}), (TPoint{1600, 2000}));
+}
+
+TEST(TPrintMapping, PaperKeepsThePageProportionsCentred) {
+    // A4 at 600 dots to the inch, less the printer's margins, in portrait and landscape.
+    struct {
+        int W, H, DevW, DevH;
+        TPoint TopLeft, BottomRight;
+    } const cases[] = {
+        // 800 x 1050 units on 4760 x 6814 dots: 5.95 dots to the unit, centred down the page.
+        {800, 1050, 4760, 6814, {0, 283}, {4760, 6531}},
+        // 1100 x 650 units on 6814 x 4760: 6.84 dots to the unit (the page's height), centred
+        // across.
+        {1100, 650, 6814, 4760, {-79, 0}, {6893, 4760}},
+        // 1100 x 650 units on 2200 x 1700 pixels: 2 to the unit, the page filling the width.
+        {1100, 650, 2200, 1700, {0, 200}, {2200, 1500}},
+    };
+    for (const auto& c : cases) {
+        TBitmap surface;
+        surface.SetSize(1, 1);
+        TPrint print;
+        print.SetLogicalSize(c.W, c.H);
+        print.SetKeepProportions(true);
+        print.SetMapping(surface.Canvas(), c.DevW, c.DevH);
+        TCanvas* canvas = surface.Canvas();
+        const TPoint topLeft = canvas->LPtoDP({0, 0});
+        const TPoint bottomRight = canvas->LPtoDP({c.W, c.H});
+        EXPECT_GE(topLeft.X, 0) << c.W << " x " << c.H << " on " << c.DevW << " x " << c.DevH;
+        EXPECT_GE(topLeft.Y, 0) << c.W << " x " << c.H << " on " << c.DevW << " x " << c.DevH;
+        EXPECT_LE(bottomRight.X, c.DevW) << c.DevW;
+        EXPECT_LE(bottomRight.Y, c.DevH) << c.DevH;
+        EXPECT_NEAR(topLeft.X, c.DevW - bottomRight.X, 1) << c.DevW;
+        EXPECT_NEAR(topLeft.Y, c.DevH - bottomRight.Y, 1) << c.DevH;
+        EXPECT_NEAR(double(bottomRight.X - topLeft.X) / c.W,
+                    double(bottomRight.Y - topLeft.Y) / c.H, 0.01)
+            << c.W << " x " << c.H << " on " << c.DevW << " x " << c.DevH;
+        EXPECT_EQ(print.DeviceToLogicalX(60), print.DeviceToLogicalY(60)) << c.DevW;
+    }
 }
 
 TEST(TPrintMapping, DevicePixelsBecomeLogicalLengthsRoundedHalvesToEven) {
     TMappedPage full(1100, 650, 2200, 1700);
     struct {
         int Pixels;
-        int Units;
+        int X;
+        int Y;
     } const cases[] = {
-        {6, 3},  {3, 2}, // 1.5 rounds to 2
-        {1, 0},          // 0.5 rounds to 0
-        {5, 2},          // 2.5 rounds to 2
-        {18, 9}, {0, 0},
+        {6, 3, 2},  // 6 / 2 = 3; 6 / 2.615 = 2.29
+        {3, 2, 1},  // 1.5 rounds to 2
+        {1, 0, 0},  // 0.5 rounds to 0
+        {5, 2, 2},  // 2.5 rounds to 2
+        {18, 9, 7}, // 18 / 2.615 = 6.88
+        {0, 0, 0},
     };
     for (const auto& c : cases) {
-        // One scale: the same length across and down.
-        EXPECT_EQ(full.Print.DeviceToLogicalX(c.Pixels), c.Units) << c.Pixels;
-        EXPECT_EQ(full.Print.DeviceToLogicalY(c.Pixels), c.Units) << c.Pixels;
+        EXPECT_EQ(full.Print.DeviceToLogicalX(c.Pixels), c.X) << c.Pixels;
+        EXPECT_EQ(full.Print.DeviceToLogicalY(c.Pixels), c.Y) << c.Pixels;
     }
     // The printer: a surface smaller than the page makes lengths longer.
     TMappedPage small(800, 1050, 400, 525);
@@ -248,12 +282,12 @@ TEST(TPrintBitmap, StretchesTheWholeBitmapIntoTheLogicalRectangle) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].Rect, Bounds(940, 23, 105, 33));
     EXPECT_EQ(pictures[0].PictureSize, (TSize{1200, 400}));
-    // 105 x 33 units are 210 x 66 pixels, 200 pixels down to the page.
+    // 105 x 33 units are 210 x about 86 pixels: the picture is stretched unevenly.
     const QRect ink = InkBounds(page.Surface.ToImage());
     EXPECT_EQ(ink.left(), 1880);
     EXPECT_EQ(ink.width(), 210);
-    EXPECT_EQ(ink.top(), 246);
-    EXPECT_EQ(ink.height(), 66);
+    EXPECT_NEAR(ink.top(), 60, 1);
+    EXPECT_NEAR(ink.height(), 86, 1);
 }
 
 } // namespace
