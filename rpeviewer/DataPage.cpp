@@ -3,6 +3,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/Conversions.h"
 #include "rpeviewer/MakerDetails.h"
+#include "rpeviewer/PageText.h"
 #include "rpeviewer/PrntUtil.h"
 
 #include <array>
@@ -19,6 +20,20 @@ constexpr std::array<const char*, CutCount> DataColumnTitles = {"H/H   ", "V/V  
                                                                 "V/H   "};
 constexpr std::array<int, CutCount> DataColumnX = {50, 224, 400, 576};
 constexpr std::array<int, CutCount> DataColumnRows = {55, 55, 46, 46};
+
+// The logo in the middle of the header box.
+constexpr int LogoLeft = 349;
+constexpr int LogoTop = 72;
+constexpr int LogoWidth = 100;
+constexpr int LogoHeight = 34;
+
+// Texts keep this far from the logo and from the lines of the boxes and band they stand in, and
+// are set smaller, down to FloorHeight, where their height would take them closer. On A4 or
+// Letter paper the floor prints at about 6 1/2 points.
+constexpr int Margin = 3;
+constexpr int FloorHeight = 9;
+// The width of a text centred in one half of the letterhead band (50 to 400, 400 to 750).
+constexpr int BandTextWidth = 350 - 2 * Margin;
 
 constexpr int TitleY = 125;
 constexpr int HeadingY = 140;
@@ -52,14 +67,14 @@ void PrintLetterhead(TPrint& Print) {
     font->SetStyle(fsBold);
     font->SetHeight(12);
     font->SetColor(clBlack);
-    Print.TextOutAligned(225, 962, MakerDetails::MakerName, 1, 1);
-    Print.TextOutAligned(225, 975, MakerDetails::Street, 1, 1);
-    Print.TextOutAligned(225, 987, MakerDetails::CityLine, 1, 1);
-    Print.TextOutAligned(575, 966, std::string("Corporate Web Site:  ") + MakerDetails::WebAddress,
-                         1, 1);
-    Print.TextOutAligned(
-        575, 983, std::string("Customer Service Center: ") + MakerDetails::CustomerServicePhone, 1,
-        1);
+    const auto band = [&Print](int X, int Y, const std::string& Text) {
+        TextOutFitted(Print, X, Y, Text, 1, 1, BandTextWidth, 12, FloorHeight);
+    };
+    band(225, 962, MakerDetails::MakerName);
+    band(225, 975, MakerDetails::Street);
+    band(225, 987, MakerDetails::CityLine);
+    band(575, 966, std::string("Corporate Web Site:  ") + MakerDetails::WebAddress);
+    band(575, 983, std::string("Customer Service Center: ") + MakerDetails::CustomerServicePhone);
 }
 
 void PrintDataHeader(TPrint& Print, const TIndexRecord& Rec, const TPageOptions& Options) {
@@ -67,33 +82,38 @@ void PrintDataHeader(TPrint& Print, const TIndexRecord& Rec, const TPageOptions&
     TFont* font = canvas->Font();
 
     canvas->Rectangle(60, 60, 740, 110);
-    DrawPageLogo(Print, Options, 349, 72, 100, 34);
+    DrawPageLogo(Print, Options, LogoLeft, LogoTop, LogoWidth, LogoHeight);
 
+    // The antenna's data left of the logo, the RPE and the approval right of it.
     font->SetStyle(fsBold);
-    font->SetHeight(13);
-    Print.TextOutAligned(70, 70, "Antenna Type Number: " + Rec.ModNum.Str(), 0, 1);
-    Print.TextOutAligned(70, 84,
-                         Rec.Size.Str() + " Foot Antenna     " + Rec.FreqRange.Str() + " GHz   " +
-                             Rec.Polar.Str() + " Polarized",
-                         0, 1);
-    Print.TextOutAligned(
-        70, 98, "Gain:  " + Rec.Gain.Str() + " dBi at " + Rec.MidFreq.Str() + " GHz", 0, 1);
+    const int leftWidth = LogoLeft - Margin - 70;
+    const int rightWidth = 730 - (LogoLeft + LogoWidth + Margin);
+    TextOutFitted(Print, 70, 70, "Antenna Type Number: " + Rec.ModNum.Str(), 0, 1, leftWidth, 13,
+                  FloorHeight);
+    TextOutFitted(Print, 70, 84,
+                  Rec.Size.Str() + " Foot Antenna     " + Rec.FreqRange.Str() + " GHz   " +
+                      Rec.Polar.Str() + " Polarized",
+                  0, 1, leftWidth, 13, FloorHeight);
+    TextOutFitted(Print, 70, 98,
+                  "Gain:  " + Rec.Gain.Str() + " dBi at " + Rec.MidFreq.Str() + " GHz", 0, 1,
+                  leftWidth, 13, FloorHeight);
+    TextOutFitted(Print, 730, 75, "RPE     " + Rec.RpeNum.Str() + "   " + Rec.Descr1.Str(), 2, 1,
+                  rightWidth, 15, FloorHeight);
+    TextOutFitted(Print, 730, 90, "Engineering Approved:  " + Rec.Date.Str(), 2, 1, rightWidth, 13,
+                  FloorHeight);
 
-    font->SetHeight(15);
-    Print.TextOutAligned(730, 75, "RPE     " + Rec.RpeNum.Str() + "   " + Rec.Descr1.Str(), 2, 1);
-    font->SetHeight(13);
-    Print.TextOutAligned(730, 90, "Engineering Approved:  " + Rec.Date.Str(), 2, 1);
-
-    font->SetHeight(12);
+    // The explanation box; its lines end short of its right edge.
     canvas->Rectangle(400, 825, 740, 940);
-    Print.TextOutAligned(
-        435, 845, "The RPE is defined by connecting these points with straight lines.", 0, 1);
-    Print.TextOutAligned(435, 860, "PARALLEL POLARIZATION", 0, 1);
-    Print.TextOutAligned(450, 875, "HH - Horizontal port response to a horizontal signal", 0, 1);
-    Print.TextOutAligned(450, 885, "VV - Vertical port response to a vertical signal", 0, 1);
-    Print.TextOutAligned(435, 900, "CROSS POLARIZATION", 0, 1);
-    Print.TextOutAligned(450, 915, "HV - Horizontal port response to a vertical signal", 0, 1);
-    Print.TextOutAligned(450, 925, "VH - Vertical port response to a horizontal signal", 0, 1);
+    const auto explain = [&Print](int X, int Y, const char* Text) {
+        TextOutFitted(Print, X, Y, Text, 0, 1, 740 - Margin - X, 12, FloorHeight);
+    };
+    explain(435, 845, "The RPE is defined by connecting these points with straight lines.");
+    explain(435, 860, "PARALLEL POLARIZATION");
+    explain(450, 875, "HH - Horizontal port response to a horizontal signal");
+    explain(450, 885, "VV - Vertical port response to a vertical signal");
+    explain(435, 900, "CROSS POLARIZATION");
+    explain(450, 915, "HV - Horizontal port response to a vertical signal");
+    explain(450, 925, "VH - Vertical port response to a horizontal signal");
 }
 
 void PrintDataTable(TPrint& Print, const TPattern& Pattern) {

@@ -4,7 +4,8 @@
 // levels per cut, a box that explains the polarization names and the maker's letterhead band at
 // the bottom. Drawn in logical units on the canvas of a page helper mapped to 800 x 1050: first
 // the letterhead, then the header, then the table (the later parts draw with the pen and the
-// font face the letterhead leaves).
+// font face the letterhead leaves). Texts of the header, the explanation box and the letterhead
+// band that would run into the logo or a line are set smaller.
 
 #include "rpeviewer/PageStyle.h"
 #include "rpeviewer/Pattern.h"

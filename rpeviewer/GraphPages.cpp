@@ -4,10 +4,14 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/StrUtils.h"
 #include "rpeviewer/MakerDetails.h"
+#include "rpeviewer/PageText.h"
 #include "rpeviewer/PlotLimits.h"
 #include "rpeviewer/PrntUtil.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +29,35 @@ constexpr int ScaleGap = 5;
 constexpr int LevelScaleGap = 15;
 // The "Expanded Scale" caption and its arrows stand this far above the plot's bottom.
 constexpr int ExpandedCaptionRise = 32;
+// Two angle numbers under the plot keep at least this far apart.
+constexpr int NumberGap = 3;
+// Texts in the header's right box keep this far from its right edge.
+constexpr int BoxMargin = 3;
+
+// The description lies between the header frame and the plot, its first line centred on this y.
+constexpr int DescrY = 142;
+
+// Where a page's description goes and how large: centred on CentreX in lines no wider than Width,
+// at the height Height, or smaller down to Floor when that keeps it on one line. Floor is also the
+// smallest height the header's right box sets its texts at; on A4 or Letter paper it prints at
+// about 6 1/2 points.
+struct TDescrPlace {
+    int CentreX;
+    int Width;
+    int Height;
+    int Floor;
+};
+// Centred under the header frame (25 to 1075 and 25 to 575 across).
+constexpr TDescrPlace FullDescr = {550, 1050, 10, 9};
+constexpr TDescrPlace HalfDescr = {310, 530, 8, 7};
+
+// The lines of a description and their font height.
+struct TDescrLines {
+    std::vector<std::string> Lines;
+    int Height = 0;
+    // How much further down the lines reach than one line does: the plot is moved down by it.
+    int Drop() const { return Lines.size() > 1 ? static_cast<int>(Lines.size() - 1) * Height : 0; }
+};
 
 void SetPageFont(TCanvas* Canvas, int Height, TFontStyles Style = {}) {
     TFont* font = Canvas->Font();
@@ -81,9 +114,56 @@ void DrawExpandedScale(TPrint& Print, const TPlotFrame& Plot, int Shaft) {
     Arrow(canvas, Plot.ExpandedRight, Plot.ExpandedRight - 10, Plot.ExpandedRight - Shaft, y);
 }
 
-// The angle number centred under its place on the plot.
-void AngleNumber(TPrint& Print, const TPlotFrame& Plot, int X, int Angle) {
-    Print.TextOutAligned(X, Plot.Bottom + ScaleGap, IntToStr(Angle), 1, 0);
+// A plot frame moved down by Drop units.
+TPlotFrame Lowered(const TPlotFrame& Plot, int Drop) {
+    return {Plot.Left,          Plot.Top + Drop,   Plot.Right,
+            Plot.Bottom + Drop, Plot.ExpandedLeft, Plot.ExpandedRight};
+}
+
+// The angle numbers under the plot, each given with its place across and centred under it in
+// the canvas's font; two neighbours that would come closer than NumberGap move apart, each by
+// half of what is missing.
+void DrawAngleNumbers(TPrint& Print, const TPlotFrame& Plot,
+                      const std::vector<std::pair<int, int>>& Numbers) {
+    TCanvas* canvas = Print.Canvas();
+    std::vector<std::string> texts;
+    std::vector<int> lefts;
+    std::vector<int> widths;
+    for (const auto& [x, angle] : Numbers) {
+        texts.push_back(IntToStr(angle));
+        widths.push_back(canvas->TextWidth(texts.back()));
+        lefts.push_back(x - widths.back() / 2);
+    }
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        const int missing = lefts[i - 1] + widths[i - 1] + NumberGap - lefts[i];
+        if (missing > 0) {
+            lefts[i - 1] -= missing / 2;
+            lefts[i] += missing - missing / 2;
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Print.TextOutAligned(lefts[i], Plot.Bottom + ScaleGap, texts[i], 0, 0);
+    }
+}
+
+// The description in one line at the place's height or smaller down to its floor, or else
+// broken into lines at the place's height.
+TDescrLines LayOutDescription(TCanvas* Canvas, const std::string& Text, const TDescrPlace& Place) {
+    SetPageFont(Canvas, Place.Height);
+    if (FitFontHeight(Canvas, Text, Place.Width, Place.Height, Place.Floor)) {
+        return {{Text}, Canvas->Font()->Height()};
+    }
+    Canvas->Font()->SetHeight(Place.Height);
+    return {BreakLines(Canvas, Text, Place.Width), Place.Height};
+}
+
+// Each line centred on the place, the first on y DescrY and each further one a line lower.
+void DrawDescription(TPrint& Print, const TDescrLines& Descr, const TDescrPlace& Place) {
+    SetPageFont(Print.Canvas(), Descr.Height);
+    for (std::size_t i = 0; i < Descr.Lines.size(); ++i) {
+        Print.TextOutAligned(Place.CentreX, DescrY + static_cast<int>(i) * Descr.Height,
+                             Descr.Lines[i], 1, 1);
+    }
 }
 
 std::string SizeLine(const TIndexRecord& Rec, const char* AfterGHz) {
@@ -184,7 +264,11 @@ void SetMonoPen(const TPrint& Print, const TPageOptions& Options, int Cut) {
     }
 }
 
-void PrintFullCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut) {
+namespace {
+
+// The cut's curve on the full-plane plot moved down by Drop units.
+void DrawFullCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut,
+                   int Drop) {
     if (Cut < 0 || Cut >= CutCount) {
         return;
     }
@@ -193,7 +277,7 @@ void PrintFullCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     bool first = true;
     for (const auto& point : Pattern.Cuts[static_cast<std::size_t>(Cut)]) {
         const int x = FullPlaneX(point->Angle);
-        const int y = PlaneY(point->Level);
+        const int y = PlaneY(point->Level) + Drop;
         if (first) {
             canvas->MoveTo(x, y);
             first = false;
@@ -203,7 +287,9 @@ void PrintFullCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     }
 }
 
-void PrintHalfCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut) {
+// The cut's curve on the half-plane plot moved down by Drop units.
+void DrawHalfCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut,
+                   int Drop) {
     if (Cut < 0 || Cut >= CutCount) {
         return;
     }
@@ -217,7 +303,7 @@ void PrintHalfCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
             continue;
         }
         const int x = HalfPlaneX(point->Angle);
-        const int y = PlaneY(point->Level);
+        const int y = PlaneY(point->Level) + Drop;
         if (first || point->Angle == 0) {
             canvas->MoveTo(x, y);
             first = false;
@@ -227,14 +313,27 @@ void PrintHalfCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     }
 }
 
+} // namespace
+
+void PrintFullCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut) {
+    DrawFullCurve(Print, Pattern, Options, Cut, 0);
+}
+
+void PrintHalfCurve(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options, int Cut) {
+    DrawHalfCurve(Print, Pattern, Options, Cut, 0);
+}
+
 void PrintFullGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options) {
     TCanvas* canvas = Print.Canvas();
-    const TPlotFrame& plot = FullPlot;
     const TIndexRecord& rec = Pattern.IndexRec;
     const int framePen = Print.DeviceToLogicalX(FramePixels);
     const TFeedOrientation orientation = Pattern.FeedOrientation;
     const bool right = orientation == foRight || orientation == foKzbRight;
     const bool feed = orientation != foNone;
+    // A description of more than one line moves the plot and all below it down.
+    const TDescrLines descr = LayOutDescription(canvas, rec.Descr2.Str(), FullDescr);
+    const int drop = descr.Drop();
+    const TPlotFrame plot = Lowered(FullPlot, drop);
 
     // Header frame and the box at its right.
     canvas->Pen()->SetColor(clBlack);
@@ -270,18 +369,20 @@ void PrintFullGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     Print.TextOutAligned(50, 40, "Antenna Type Number:  " + rec.ModNum.Str(), 0, 0);
     Print.TextOutAligned(50, 52, SizeLine(rec, "   "), 0, 0);
     Print.TextOutAligned(50, 64, GainLine(rec), 0, 0);
-    Print.TextOutAligned(550, 142, rec.Descr2.Str(), 1, 1);
+    DrawDescription(Print, descr, FullDescr);
     DrawPageLegend(Print, Options);
     SetPageFont(canvas, 8);
     Print.TextOutAligned(50, 104, MakerDetails::BulletinLine, 0, 0);
     SetPageFont(canvas, 10);
     Print.TextOutAligned(50, 116, MakerDetails::MakerName, 0, 0);
     SetPageFont(canvas, 12);
-    Print.TextOutAligned(935, 60, "RPE     " + rec.RpeNum.Str(), 0, 0);
-    Print.TextOutAligned(935, 75, rec.Descr1.Str(), 0, 0);
+    const int boxText = 1060 - BoxMargin - 935;
+    TextOutFitted(Print, 935, 60, "RPE     " + rec.RpeNum.Str(), 0, 0, boxText, 12,
+                  FullDescr.Floor);
+    TextOutFitted(Print, 935, 75, rec.Descr1.Str(), 0, 0, boxText, 12, FullDescr.Floor);
     SetPageFont(canvas, 10);
     Print.TextOutAligned(992, 95, "Engineering Approved:", 1, 0);
-    Print.TextOutAligned(992, 110, rec.Date.Str(), 1, 0);
+    TextOutFitted(Print, 992, 110, rec.Date.Str(), 1, 0, boxText, 10, FullDescr.Floor);
 
     // Grid: every 5 degrees outside the expanded section, every degree inside it, every 2 dB;
     // the lines at every 20 degrees, every 5 degrees inside the section and every 10 dB wider.
@@ -301,25 +402,28 @@ void PrintFullGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     }
     for (int level = -2; level >= -100; level -= 2) {
         SetPrintPen(Print, Options, level % 10 == 0 ? 2 : 1);
-        HorizontalGridLine(canvas, plot, PlaneY(level));
+        HorizontalGridLine(canvas, plot, PlaneY(level) + drop);
     }
 
     DrawPlotFrame(canvas, plot, framePen, true);
 
     // Scale numbers: angles under the plot, dB below the peak on both sides.
     SetPageFont(canvas, 10);
+    std::vector<std::pair<int, int>> angles;
     for (int angle = -160; angle <= -20; angle += 20) {
-        AngleNumber(Print, plot, FullPlaneX(angle), angle);
+        angles.emplace_back(FullPlaneX(angle), angle);
     }
     for (int angle = -10; angle <= 10; angle += 5) {
-        AngleNumber(Print, plot, FullPlaneX(angle), angle);
+        angles.emplace_back(FullPlaneX(angle), angle);
     }
     for (int angle = 20; angle <= 160; angle += 20) {
-        AngleNumber(Print, plot, FullPlaneX(angle), angle);
+        angles.emplace_back(FullPlaneX(angle), angle);
     }
+    DrawAngleNumbers(Print, plot, angles);
     for (int level = 10; level <= 90; level += 10) {
-        Print.TextOutAligned(plot.Left - LevelScaleGap, PlaneY(-level), IntToStr(level), 0, 1);
-        Print.TextOutAligned(plot.Right + LevelScaleGap, PlaneY(-level), IntToStr(level), 2, 1);
+        const int y = PlaneY(-level) + drop;
+        Print.TextOutAligned(plot.Left - LevelScaleGap, y, IntToStr(level), 0, 1);
+        Print.TextOutAligned(plot.Right + LevelScaleGap, y, IntToStr(level), 2, 1);
     }
 
     DrawExpandedScale(Print, plot, 80);
@@ -330,15 +434,18 @@ void PrintFullGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     Print.TextOutVertical(1060, middle, "dB Below Beam Peak", 2, 1);
 
     for (int cut = 0; cut < CutCount; ++cut) {
-        PrintFullCurve(Print, Pattern, Options, cut);
+        DrawFullCurve(Print, Pattern, Options, cut, drop);
     }
 }
 
 void PrintHalfGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& Options) {
     TCanvas* canvas = Print.Canvas();
-    const TPlotFrame& plot = HalfPlot;
     const TIndexRecord& rec = Pattern.IndexRec;
     const int framePen = Print.DeviceToLogicalY(FramePixels);
+    // A description of more than one line moves the plot and all below it down.
+    const TDescrLines descr = LayOutDescription(canvas, rec.Descr2.Str(), HalfDescr);
+    const int drop = descr.Drop();
+    const TPlotFrame plot = Lowered(HalfPlot, drop);
 
     canvas->Pen()->SetColor(clBlack);
     canvas->Pen()->SetStyle(psSolid);
@@ -361,12 +468,14 @@ void PrintHalfGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     Print.TextOutAligned(50, 104, MakerDetails::BulletinLine, 0, 0);
     SetPageFont(canvas, 10);
     Print.TextOutAligned(50, 116, MakerDetails::MakerName, 0, 0);
-    Print.TextOutAligned(460, 60, "RPE     " + rec.RpeNum.Str(), 0, 0);
-    Print.TextOutAligned(460, 75, rec.Descr1.Str(), 0, 0);
+    const int boxText = 565 - BoxMargin - 460;
+    TextOutFitted(Print, 460, 60, "RPE     " + rec.RpeNum.Str(), 0, 0, boxText, 10,
+                  HalfDescr.Floor);
+    TextOutFitted(Print, 460, 75, rec.Descr1.Str(), 0, 0, boxText, 10, HalfDescr.Floor);
     SetPageFont(canvas, 8);
     Print.TextOutAligned(507, 95, "Engineering Approved:", 1, 0);
-    Print.TextOutAligned(507, 110, rec.Date.Str(), 1, 0);
-    Print.TextOutAligned(310, 142, rec.Descr2.Str(), 1, 1);
+    TextOutFitted(Print, 507, 110, rec.Date.Str(), 1, 0, boxText, 8, HalfDescr.Floor);
+    DrawDescription(Print, descr, HalfDescr);
 
     // Grid: every half degree up to 15 degrees, every 5 degrees beyond, every dB; the lines at
     // every 5 degrees inside the expanded section, every 20 degrees beyond and every 10 dB wider.
@@ -382,20 +491,23 @@ void PrintHalfGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     }
     for (int level = -1; level >= -100; --level) {
         SetPrintPen(Print, Options, level % 10 == 0 ? 3 : 1);
-        HorizontalGridLine(canvas, plot, PlaneY(level));
+        HorizontalGridLine(canvas, plot, PlaneY(level) + drop);
     }
 
     DrawPlotFrame(canvas, plot, framePen, false);
 
     SetPageFont(canvas, 10);
+    std::vector<std::pair<int, int>> angles;
     for (int angle = 0; angle <= 15; angle += 5) {
-        AngleNumber(Print, plot, HalfPlaneX(angle), angle);
+        angles.emplace_back(HalfPlaneX(angle), angle);
     }
     for (int angle = 20; angle <= 160; angle += 20) {
-        AngleNumber(Print, plot, HalfPlaneX(angle), angle);
+        angles.emplace_back(HalfPlaneX(angle), angle);
     }
+    DrawAngleNumbers(Print, plot, angles);
     for (int level = 10; level <= 90; level += 10) {
-        Print.TextOutAligned(plot.Left - LevelScaleGap, PlaneY(-level), IntToStr(level), 0, 1);
+        Print.TextOutAligned(plot.Left - LevelScaleGap, PlaneY(-level) + drop, IntToStr(level), 0,
+                             1);
     }
 
     DrawExpandedScale(Print, plot, 25);
@@ -404,6 +516,6 @@ void PrintHalfGraph(TPrint& Print, const TPattern& Pattern, const TPageOptions& 
     Print.TextOutVertical(45, (plot.Top + plot.Bottom) / 2, "dB Below Beam Peak", 2, 1);
 
     for (int cut = 0; cut < CutCount; ++cut) {
-        PrintHalfCurve(Print, Pattern, Options, cut);
+        DrawHalfCurve(Print, Pattern, Options, cut, drop);
     }
 }

@@ -4,7 +4,8 @@
 // expanded angle scale around 0 degrees. The full-plane page shows -180 to 180 degrees with the
 // feed picture on the logical page 1100 x 650; the half-plane page 0 to 180 degrees on 600 x 650
 // (600 x 600 exported). Everything is drawn in logical units on the canvas of a mapped page
-// helper.
+// helper. A description too wide for the page is set smaller or, when that is not enough, broken
+// into lines, and the plot with all below it moves down by the lines beyond the first.
 
 #include "rpeviewer/PageStyle.h"
 #include "rpeviewer/Pattern.h"

@@ -49,6 +49,7 @@ void TPageTarget::Draw(TPageKind Kind, const TPattern& Pattern, bool Colour) con
     const TPageOptions options{Colour, FPaper ? PaperPen : PicturePen};
     TPrint print;
     print.SetLogicalSize(size.LogWidth, FPaper ? size.PaperHeight : size.PictureHeight);
+    print.SetKeepProportions(FPaper);
     print.SetMapping(FCanvas, FWidth, FHeight);
     print.SetCanvas(FCanvas);
     switch (Kind) {

@@ -36,10 +36,12 @@ TPageSize PageSize(TPageKind Kind);
 // A surface a page is drawn on.
 class TPageTarget {
 public:
-    // The printer's page of Width x Height device pixels, drawn with pens three device pixels to
-    // the unit of the pen width factor.
+    // The printer's page of Width x Height device pixels, the page at one scale for both
+    // directions and centred, drawn with pens three device pixels to the unit of the pen width
+    // factor.
     static TPageTarget Paper(TCanvas* Canvas, int Width, int Height);
-    // An off-screen picture of any size, drawn with pens one pixel to the unit.
+    // An off-screen picture of any size, filled by the page, drawn with pens one pixel to the
+    // unit.
     static TPageTarget Picture(TBitmap& Bitmap);
 
     // Maps a page helper onto the surface for the kind's logical page and draws that page of the

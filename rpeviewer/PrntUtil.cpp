@@ -6,15 +6,29 @@
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/Rounding.h"
 
+#include <algorithm>
+
 namespace {
 
-// N device pixels at Dev pixels for Log units, as a whole number of logical units.
-int ToLogical(int N, int Dev, int Log) {
-    if (Dev == 0 || Log == 0) {
+// Device pixels per logical unit when a page of LogW x LogH fills as much of a surface of
+// DevW x DevH as it can at one scale for both directions; 0 while any size is zero.
+double PageScale(int LogW, int LogH, int DevW, int DevH) {
+    if (LogW == 0 || LogH == 0 || DevW == 0 || DevH == 0) {
+        return 0;
+    }
+    return std::min(static_cast<double>(DevW) / LogW, static_cast<double>(DevH) / LogH);
+}
+
+int RoundToInt(double Value) {
+    return static_cast<int>(Round(Value));
+}
+
+// N device pixels at Scale pixels to the unit, as a whole number of logical units.
+int ToLogical(int N, double Scale) {
+    if (Scale == 0) {
         throw EInvalidOp(SInvalidOp);
     }
-    const double scale = static_cast<double>(Dev) / Log;
-    return static_cast<int>(Round(N / scale));
+    return RoundToInt(N / Scale);
 }
 
 } // namespace
@@ -24,22 +38,46 @@ void TPrint::SetLogicalSize(int W, int H) {
     FLogHeight = H;
 }
 
+double TPrint::ScaleX() const {
+    if (FKeepProportions) {
+        return PageScale(FLogWidth, FLogHeight, FDevWidth, FDevHeight);
+    }
+    return FLogWidth == 0 ? 0 : static_cast<double>(FDevWidth) / FLogWidth;
+}
+
+double TPrint::ScaleY() const {
+    if (FKeepProportions) {
+        return PageScale(FLogWidth, FLogHeight, FDevWidth, FDevHeight);
+    }
+    return FLogHeight == 0 ? 0 : static_cast<double>(FDevHeight) / FLogHeight;
+}
+
 void TPrint::SetMapping(TCanvas* DC, int DevW, int DevH) {
     FDevWidth = DevW;
     FDevHeight = DevH;
+    int width = DevW;
+    int height = DevH;
+    if (FKeepProportions) {
+        // The page fills the surface along one direction and is centred along the other.
+        const double scale = ScaleX();
+        if (scale > 0) {
+            width = RoundToInt(FLogWidth * scale);
+            height = RoundToInt(FLogHeight * scale);
+        }
+    }
     DC->SetMapMode(MM_ANISOTROPIC);
-    DC->SetViewportOrg(0, 0);
-    DC->SetViewportExt(DevW, DevH);
+    DC->SetViewportOrg((DevW - width) / 2, (DevH - height) / 2);
+    DC->SetViewportExt(width, height);
     DC->SetWindowOrg(FOriginX, FOriginY);
     DC->SetWindowExt(FLogWidth, FLogHeight);
 }
 
 int TPrint::DeviceToLogicalX(int N) const {
-    return ToLogical(N, FDevWidth, FLogWidth);
+    return ToLogical(N, ScaleX());
 }
 
 int TPrint::DeviceToLogicalY(int N) const {
-    return ToLogical(N, FDevHeight, FLogHeight);
+    return ToLogical(N, ScaleY());
 }
 
 void TPrint::TextOutAligned(int X, int Y, const std::string& Text, TAlignCode HAlign,

@@ -1,11 +1,13 @@
 #pragma once
 // TPrint: the viewer's page helper. It maps a fixed logical page onto a printer page or an export
-// image of any pixel size (the page fills the whole surface, stretched independently along x and
-// y) and draws on the mapped canvas: text placed by alignment codes, rotated and vertical text,
-// bitmaps stretched into logical rectangles, and device pixel counts turned into logical lengths.
+// image of any pixel size and draws on the mapped canvas: text placed by alignment codes, rotated
+// and vertical text, bitmaps stretched into logical rectangles, and device pixel counts turned
+// into logical lengths. An export image is filled by the page, stretched independently along x
+// and y; on paper (KeepProportions) the page has one scale for both directions, the largest at
+// which it fits, and is centred, so that its layout keeps its proportions on any paper.
 //
-// Every page goes the same way: SetLogicalSize, then SetMapping on the surface's canvas, then
-// SetCanvas to that canvas; only then is the page drawn.
+// Every page goes the same way: SetLogicalSize (and SetKeepProportions), then SetMapping on the
+// surface's canvas, then SetCanvas to that canvas; only then is the page drawn.
 
 #include "platform/classes/Object.h"
 
@@ -35,12 +37,18 @@ public:
 
     // The logical page size (window extents); touches no device.
     void SetLogicalSize(int W, int H);
-    // Keeps the device size and puts DC into the anisotropic mapping of the logical page onto
-    // DevW x DevH device pixels from the device's top-left corner.
+    // Whether the next mapping keeps the page's proportions (paper) or fills the surface (an
+    // export image, the default).
+    bool KeepProportions() const { return FKeepProportions; }
+    void SetKeepProportions(bool Value) { FKeepProportions = Value; }
+    // Keeps the device size and maps the logical page onto DC's surface of DevW x DevH device
+    // pixels: filling the whole surface, or, keeping proportions, at one scale for both
+    // directions, filling the surface across or down and centred along the other direction.
     void SetMapping(TCanvas* DC, int DevW, int DevH);
 
-    // A length of N device pixels in logical units, rounded halves to even. Fails with EInvalidOp
-    // while the device or the logical size along that axis is zero.
+    // A length of N device pixels in logical units along x or y, rounded halves to even (the same
+    // both ways when the page keeps its proportions). Fails with EInvalidOp while a device or
+    // logical size of that direction is zero.
     int DeviceToLogicalX(int N) const;
     int DeviceToLogicalY(int N) const;
 
@@ -60,6 +68,10 @@ public:
     void DrawBitmap(TCanvas* DC, int X, int Y, int W, int H, const TBitmap& Bitmap);
 
 private:
+    // Device pixels per logical unit along x and y, 0 while a size they depend on is zero.
+    double ScaleX() const;
+    double ScaleY() const;
+
     TCanvas* FCanvas = nullptr;
     int FLogWidth = 0;
     int FLogHeight = 0;
@@ -67,4 +79,5 @@ private:
     int FOriginY = 0;
     int FDevWidth = 0;
     int FDevHeight = 0;
+    bool FKeepProportions = false;
 };

@@ -83,33 +83,44 @@ TEST_F(DataPageTest, HeaderBoxWithLogoDataAndExplanation) {
     EXPECT_EQ(pictures[0].Rect, Bounds(349, 72, 100, 34));
     EXPECT_EQ(pictures[0].PictureSize, (TSize{1200, 400}));
 
+    // Each text at its height where that fits its room (left of the logo, right of it, or inside
+    // the explanation box, 3 units short of each), else smaller, as large as fits.
     struct {
         std::string Text;
         int X;
         int Y;
         int Height;
         bool Right;
+        int Room;
     } const texts[] = {
-        {"Antenna Type Number: QZT10-47", 70, 70, 13, false},
-        {"10 Foot Antenna      5.925-6.425 GHz   Single Polarized", 70, 84, 13, false},
-        {"Gain:  43.2 dBi at 6.175 GHz", 70, 98, 13, false},
-        {"RPE     5123   Rev. A", 730, 75, 15, true},
-        {"Engineering Approved:  05 March 1998", 730, 90, 13, true},
-        {"The RPE is defined by connecting these points with straight lines.", 435, 845, 12, false},
-        {"PARALLEL POLARIZATION", 435, 860, 12, false},
-        {"HH - Horizontal port response to a horizontal signal", 450, 875, 12, false},
-        {"VV - Vertical port response to a vertical signal", 450, 885, 12, false},
-        {"CROSS POLARIZATION", 435, 900, 12, false},
-        {"HV - Horizontal port response to a vertical signal", 450, 915, 12, false},
-        {"VH - Vertical port response to a horizontal signal", 450, 925, 12, false},
+        {"Antenna Type Number: QZT10-47", 70, 70, 13, false, 276},
+        {"10 Foot Antenna      5.925-6.425 GHz   Single Polarized", 70, 84, 13, false, 276},
+        {"Gain:  43.2 dBi at 6.175 GHz", 70, 98, 13, false, 276},
+        {"RPE     5123   Rev. A", 730, 75, 15, true, 278},
+        {"Engineering Approved:  05 March 1998", 730, 90, 13, true, 278},
+        {"The RPE is defined by connecting these points with straight lines.", 435, 845, 12, false,
+         302},
+        {"PARALLEL POLARIZATION", 435, 860, 12, false, 302},
+        {"HH - Horizontal port response to a horizontal signal", 450, 875, 12, false, 287},
+        {"VV - Vertical port response to a vertical signal", 450, 885, 12, false, 287},
+        {"CROSS POLARIZATION", 435, 900, 12, false, 302},
+        {"HV - Horizontal port response to a vertical signal", 450, 915, 12, false, 287},
+        {"VH - Vertical port response to a horizontal signal", 450, 925, 12, false, 287},
     };
     for (const auto& t : texts) {
         const TCanvasRecord* found = rec.FindText(t.Text);
         ASSERT_NE(found, nullptr) << t.Text;
         EXPECT_EQ(found->Font.Name(), "TIMES NEW ROMAN") << t.Text;
-        EXPECT_EQ(found->Font.Height(), t.Height) << t.Text;
         EXPECT_TRUE(found->Font.Style().Contains(fsBold)) << t.Text;
         const TSize size = page.Extent(*found);
+        TCanvasRecord larger = *found;
+        larger.Font.SetHeight(found->Font.Height() + 1);
+        if (found->Font.Height() < t.Height) {
+            EXPECT_GT(page.Extent(larger).cx, t.Room) << t.Text;
+        } else {
+            EXPECT_EQ(found->Font.Height(), t.Height) << t.Text;
+        }
+        EXPECT_LE(size.cx, t.Room) << t.Text;
         EXPECT_EQ(t.Right ? page.RightEdge(*found) : found->Points[0].X, t.X) << t.Text;
         EXPECT_EQ(found->Points[0].Y, t.Y - size.cy / 2) << t.Text;
     }

@@ -23,6 +23,10 @@ std::vector<TCanvasRecord> LinesIn(const TCanvasRecorder& Recorder, TColor Color
     return lines;
 }
 
+// Where the logo of the full-plane page lies on a picture of 2200 x 1700 pixels, which the page
+// fills: 2 pixels to the unit across, about 2.6 down.
+const QRect LogoArea(1880, 46, 210, 86);
+
 bool IsLine(const TCanvasRecord& Line, TPoint From, TPoint To) {
     return Line.Points.size() == 2 && Line.Points[0] == From && Line.Points[1] == To;
 }
@@ -112,7 +116,7 @@ TEST_F(GraphPageTest, FullPlanePageInBlackAndWhite) {
     EXPECT_EQ(pictures[1].Rect, Bounds(725, 15, 175, 105));
     EXPECT_EQ(pictures[1].PictureSize, (TSize{190, 130}));
     // Without the colour option the logo is the grey one.
-    EXPECT_FALSE(HasColour(page.Picture.ToImage(), QRect(1880, 46, 210, 86)));
+    EXPECT_FALSE(HasColour(page.Picture.ToImage(), LogoArea));
 
     // Header texts: place, height and style.
     struct {
@@ -280,7 +284,7 @@ TEST_F(GraphPageTest, ColourPageOfAKzbLeftFeed) {
     EXPECT_NE(rec.FindText("Red Left Feed Orientation"), nullptr);
     EXPECT_NE(rec.FindText("toward the LEFT as viewed from"), nullptr);
     EXPECT_EQ(rec.FindText("Envelope for a Horizontally Polarized Antenna (HH, HV)"), nullptr);
-    EXPECT_TRUE(HasColour(image, QRect(1880, 46, 210, 86)));
+    EXPECT_TRUE(HasColour(image, LogoArea));
 
     // The feed picture is KZB-LEFT's.
     TBitmap feed;
@@ -390,8 +394,12 @@ TEST_F(GraphPageTest, HalfPlanePage) {
     EXPECT_NEAR(page.CentreX(*rec.FindText("Engineering Approved:")), 507, 1);
     EXPECT_EQ(rec.FindText("Engineering Approved:")->Font.Height(), 8);
     EXPECT_NEAR(page.CentreX(*rec.FindText("10 ft single polarized antenna")), 310, 1);
-    EXPECT_NEAR(page.CentreX(*rec.FindText("15")), 220, 1);
-    EXPECT_NEAR(page.CentreX(*rec.FindText("20")), 230, 1);
+    // "15" and "20" at the section's edge stand apart, each near its place.
+    const TCanvasRecord* fifteen = rec.FindText("15");
+    const TCanvasRecord* twenty = rec.FindText("20");
+    EXPECT_GE(twenty->Points[0].X - page.RightEdge(*fifteen), 3);
+    EXPECT_NEAR(page.CentreX(*fifteen), 220, 3);
+    EXPECT_NEAR(page.CentreX(*twenty), 230, 3);
     EXPECT_NEAR(page.CentreX(*rec.FindText("160")), 510, 1);
     EXPECT_NEAR(page.CentreX(*rec.FindText("Expanded Scale")), 145, 1);
 
@@ -418,6 +426,108 @@ TEST_F(GraphPageTest, HalfPlanePage) {
     *canvas->Font() = vertical[0].Font;
     EXPECT_EQ(vertical[0].Points[0], (TPoint{45 - canvas->TextHeight("dB Below Beam Peak"),
                                              350 + canvas->TextWidth("dB Below Beam Peak") / 2}));
+}
+
+TEST_F(GraphPageTest, ADescriptionTooWideIsSetSmallerOrBrokenIntoLinesAndMovesThePlotDown) {
+    // The 580 characters of the fixture as far as the index keeps them.
+    TIndexRecord kept;
+    const std::string fixture =
+        TempDir::Read(std::string(VARNOK_SOURCE_DIR) + "/tests/fixtures/LongDescr.zpt");
+    const size_t from = fixture.find("DESCR2:,") + 8;
+    kept.Descr2 = fixture.substr(from, fixture.find('\r', from) - from);
+    ASSERT_EQ(kept.Descr2.Length(), 215u);
+
+    // A text a little too wide for 8 units on the half-plane page's 530, which fits at 7.
+    TRecordedPage probe(600, 600, 1200, 1500, 1);
+    TCanvas* canvas = probe.Picture.Canvas();
+    canvas->Font()->SetName("Arial");
+    canvas->Font()->SetHeight(8);
+    std::string slightly = "10 ft antenna";
+    while (canvas->TextWidth(slightly) <= 530) {
+        slightly += " antenna";
+    }
+    canvas->Font()->SetHeight(7);
+    ASSERT_LE(canvas->TextWidth(slightly), 530);
+    // One word wider than a line, of two-byte characters.
+    std::string word;
+    while (word.size() < 213) {
+        word += "\xCE\xA9x";
+    }
+    // Capitals too wide for the full-plane page's 1050 even at 9 units.
+    std::string capitals = "WWWWWWWWWW";
+    for (int i = 1; i < 19; ++i) {
+        capitals += " WWWWWWWWWW";
+    }
+
+    struct {
+        const char* Feed; // "" the half-plane page, "RIGHT" the full-plane page
+        std::string Text;
+        int Lines;  // 0: more than one
+        int Height; // of every line
+    } const cases[] = {
+        {"", "10 ft single polarized antenna", 1, 8},
+        {"", slightly, 1, 7},
+        {"", kept.Descr2.Str(), 0, 8},
+        {"", word, 0, 8},
+        // On the full-plane picture letters are wider for their height (the page is stretched
+        // more down than across): one step smaller keeps it on one line.
+        {"RIGHT", kept.Descr2.Str(), 1, 9},
+        {"RIGHT", capitals, 0, 10},
+    };
+    for (const auto& c : cases) {
+        TIndexRecord rec = PageRecord("P.zpt", c.Feed);
+        rec.Descr2 = c.Text;
+        Load(rec, PatternText({{"H/H", {{0, 0}, {180, -70}}}}));
+        const bool half = *c.Feed == '\0';
+        const int centre = half ? 310 : 550;
+        const int width = half ? 530 : 1050;
+        TRecordedPage page(half ? 600 : 1100, half ? 600 : 650, half ? 1200 : 2200,
+                           half ? 1500 : 1700, 1);
+        if (half) {
+            PrintHalfGraph(page.Print, Graph().Pattern(), page.Options);
+        } else {
+            PrintFullGraph(page.Print, Graph().Pattern(), page.Options);
+        }
+        const std::string what = std::string(half ? "half: " : "full: ") + c.Text;
+
+        // The lines: between the header frame and the plot, each a line lower than the one
+        // before, centred and within the width; together the whole text.
+        std::vector<TCanvasRecord> lines;
+        for (const auto& text : page.Recorder.Of(TCanvasOp::TextOut)) {
+            if (text.Points[0].Y > 130 && text.Points[0].Y < 180) {
+                lines.push_back(text);
+            }
+        }
+        ASSERT_FALSE(lines.empty()) << what;
+        if (c.Lines == 0) {
+            EXPECT_GT(lines.size(), 1u) << what;
+        } else {
+            EXPECT_EQ(lines.size(), static_cast<size_t>(c.Lines)) << what;
+        }
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const TCanvasRecord& line = lines[i];
+            EXPECT_EQ(line.Font.Height(), c.Height) << what;
+            EXPECT_LE(page.Extent(line).cx, width) << what;
+            EXPECT_NEAR(page.CentreX(line), centre, 1) << what;
+            EXPECT_EQ(line.Points[0].Y,
+                      142 + c.Height * static_cast<int>(i) - page.Extent(line).cy / 2)
+                << what;
+            EXPECT_NE(static_cast<unsigned char>(line.Text[0]) & 0xC0, 0x80) << what;
+            joined += (i == 0 || c.Text == word ? "" : " ") + line.Text;
+        }
+        EXPECT_EQ(joined, c.Text);
+
+        // The plot, its scale and its curves lie lower by the lines beyond the first.
+        const int drop = c.Height * static_cast<int>(lines.size() - 1);
+        const auto rects = page.Recorder.Of(TCanvasOp::Rectangle);
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[2].Rect, Rect(70, 150 + drop, half ? 550 : 1030, 550 + drop)) << what;
+        EXPECT_EQ(page.Recorder.FindText("Degrees")->Points[0].Y, 565 + drop) << what;
+        const auto curves = CurveLines(page.Recorder);
+        ASSERT_EQ(curves.size(), 1u);
+        EXPECT_EQ(curves[0].Points[0], (TPoint{half ? 70 : 550, 150 + drop})) << what;
+    }
 }
 
 TEST_F(GraphPageTest, HalfPlaneCurvesSkipNegativeAnglesAndRestartAtZero) {

@@ -77,6 +77,43 @@ TEST(TPrintMapping, LogicalPageFillsTheWholeSurface) {
     EXPECT_EQ(canvas->LPtoDP({800, 1050}), (TPoint{1600, 2000}));
 }
 
+TEST(TPrintMapping, PaperKeepsThePageProportionsCentred) {
+    // A4 at 600 dots to the inch, less the printer's margins, in portrait and landscape.
+    struct {
+        int W, H, DevW, DevH;
+        TPoint TopLeft, BottomRight;
+    } const cases[] = {
+        // 800 x 1050 units on 4760 x 6814 dots: 5.95 dots to the unit, centred down the page.
+        {800, 1050, 4760, 6814, {0, 283}, {4760, 6531}},
+        // 1100 x 650 units on 6814 x 4760: 6.84 dots to the unit (the page's height), centred
+        // across.
+        {1100, 650, 6814, 4760, {-79, 0}, {6893, 4760}},
+        // 1100 x 650 units on 2200 x 1700 pixels: 2 to the unit, the page filling the width.
+        {1100, 650, 2200, 1700, {0, 200}, {2200, 1500}},
+    };
+    for (const auto& c : cases) {
+        TBitmap surface;
+        surface.SetSize(1, 1);
+        TPrint print;
+        print.SetLogicalSize(c.W, c.H);
+        print.SetKeepProportions(true);
+        print.SetMapping(surface.Canvas(), c.DevW, c.DevH);
+        TCanvas* canvas = surface.Canvas();
+        const TPoint topLeft = canvas->LPtoDP({0, 0});
+        const TPoint bottomRight = canvas->LPtoDP({c.W, c.H});
+        EXPECT_GE(topLeft.X, 0) << c.W << " x " << c.H << " on " << c.DevW << " x " << c.DevH;
+        EXPECT_GE(topLeft.Y, 0) << c.W << " x " << c.H << " on " << c.DevW << " x " << c.DevH;
+        EXPECT_LE(bottomRight.X, c.DevW) << c.DevW;
+        EXPECT_LE(bottomRight.Y, c.DevH) << c.DevH;
+        EXPECT_NEAR(topLeft.X, c.DevW - bottomRight.X, 1) << c.DevW;
+        EXPECT_NEAR(topLeft.Y, c.DevH - bottomRight.Y, 1) << c.DevH;
+        EXPECT_NEAR(double(bottomRight.X - topLeft.X) / c.W,
+                    double(bottomRight.Y - topLeft.Y) / c.H, 0.01)
+            << c.W << " x " << c.H << " on " << c.DevW << " x " << c.DevH;
+        EXPECT_EQ(print.DeviceToLogicalX(60), print.DeviceToLogicalY(60)) << c.DevW;
+    }
+}
+
 TEST(TPrintMapping, DevicePixelsBecomeLogicalLengthsRoundedHalvesToEven) {
     TMappedPage full(1100, 650, 2200, 1700);
     struct {
