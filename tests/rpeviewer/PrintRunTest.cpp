@@ -11,12 +11,14 @@
 #include "platform/sysutils/FileUtils.h"
 #include "rpeviewer/ExportDataForm.h"
 #include "rpeviewer/ExportOptionsForm.h"
+#include "rpeviewer/ExportTempFolder.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/PdfExport.h"
 #include "rpeviewer/PrintOptionsForm.h"
 #include "tests/rpeviewer/PrintFixture.h"
 #include "tests/support/RecordArgs.h"
+#include "tests/support/WithoutRootAccess.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +29,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,14 +92,42 @@ TJpegFrame JpegFrame(const std::string& Bytes) {
     return frame;
 }
 
+// Points TMPDIR at a folder while it lives; the value before comes back at its end.
+class TTemporaryFolderScope {
+public:
+    explicit TTemporaryFolderScope(const std::string& Folder) {
+        if (const char* previous = std::getenv("TMPDIR")) {
+            FPrevious = previous;
+            FHadValue = true;
+        }
+        setenv("TMPDIR", Folder.c_str(), 1);
+    }
+    ~TTemporaryFolderScope() {
+        if (FHadValue) {
+            setenv("TMPDIR", FPrevious.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    TTemporaryFolderScope(const TTemporaryFolderScope&) = delete;
+    TTemporaryFolderScope& operator=(const TTemporaryFolderScope&) = delete;
+
+private:
+    std::string FPrevious;
+    bool FHadValue = false;
+};
+
 class PrintRunTest : public PrintTest {
 protected:
     PrintRunTest() {
-        for (const char* folder : {"JPG", "GIF", "PDF"}) {
+        for (const char* folder : {"JPG", "GIF", "PDF", "tmp"}) {
             std::filesystem::create_directories(Dir.File(folder));
         }
         Responder.OnModalForm = [this](TForm& Form) { return AnswerOptions(Form); };
     }
+
+    // The user's temporary folder during the test, a folder of the test's own.
+    std::string TmpDir() const { return Dir.File("tmp"); }
 
     // The option dialogs answer with the radio button of OptionName and OK, unless Cancel.
     TModalResult AnswerOptions(TForm& Form) {
@@ -150,6 +182,7 @@ protected:
 
 private:
     std::vector<std::string> FNames;
+    TTemporaryFolderScope FTemporary{TmpDir()};
 };
 
 // --- Printing ---
@@ -502,6 +535,108 @@ TEST_F(PdfExportTest, APdfThatCannotBeCopiedStaysWhereTheMessageSaysItIs) {
     EXPECT_TRUE(Shell.Requests().empty());
 }
 
+TEST_F(PdfExportTest, AProgramFolderTheUserCannotWriteLeavesThePrivateFoldersToTheTemporaryOne) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    // A system-wide installation: the program folder is another's.
+    ASSERT_EQ(chmod(ExeDir().c_str(), 0555), 0);
+    struct TWritableAgain {
+        std::string Folder;
+        ~TWritableAgain() { chmod(Folder.c_str(), 0755); }
+    } writable{ExeDir()};
+    const TWithoutRootAccess user;
+    if (!user.Active()) {
+        GTEST_SKIP() << "file modes cannot bind this test";
+    }
+
+    // Made where the user can write, open to the user alone, under a fresh name.
+    {
+        TPdfExport pdf(Settings, "5123");
+        const std::string folder = pdf.PdfFolder().Path();
+        EXPECT_EQ(folder.substr(0, TmpDir().size() + 10), TmpDir() + "/.QLX_RPE-") << folder;
+        struct stat info {};
+        ASSERT_EQ(stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_NE(TExportTempFolder(ExeDir()).Path(), folder);
+    }
+    EXPECT_TRUE(FolderNames(TmpDir()).empty());
+
+    OptionName = "rbPDF";
+    const std::string target = OutDir() + "/graph.pdf";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{target + " successfully created."}));
+    EXPECT_EQ(PdfInfo(target).Pages, 1);
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{target}));
+    EXPECT_TRUE(FolderNames(TmpDir()).empty());
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+
+    // A PDF that cannot be copied stays in the temporary folder, where the message says it is.
+    ClearMessageLog();
+    const std::string missing = Dir.File("missing/data.pdf");
+    AnswerSaves({missing});
+    Run(&TGraphForm::ExportDataClick);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string message = Messages()[0];
+    const std::string prefix = "Renaming " + TmpDir() + "/.QLX_RPE-";
+    const std::string suffix = " to " + missing + " Failed";
+    ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
+    ASSERT_GT(message.size(), prefix.size() + suffix.size()) << message;
+    EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix);
+    const std::string kept = message.substr(9, message.size() - 9 - suffix.size());
+    EXPECT_EQ(kept.substr(kept.rfind('/')), "/5123dat.pdf");
+    EXPECT_EQ(PdfInfo(kept).Pages, 1) << kept;
+    EXPECT_EQ(FolderNames(TmpDir()).size(), 1u);
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+}
+
+TEST_F(PdfExportTest, AnExportRemovesTheFoldersThatKilledViewersLeftBehind) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    const std::string tmp = TmpDir() + "/";
+    // Left by kills: the pages of a PDF whose save dialog was open, and an emptied folder, in
+    // both places the folders are made.
+    for (const std::string& parent : {ExeDir(), tmp}) {
+        Dir.Write(parent.substr(Dir.Path().size() + 1) + ".QLX_RPE-a1B2c3/5123.gif", "GIF89a");
+        Dir.Write(parent.substr(Dir.Path().size() + 1) + ".QLX_RPE-a1B2c3/5123.html", "<html>");
+        std::filesystem::create_directory(parent + ".QLX_RPE-Zz9Yy8");
+    }
+    // Stay: the folder of an export still running, a PDF whose copy failed, a folder holding a
+    // folder, a link, names of another making, and (run as root) another user's folder.
+    TExportTempFolder running(ExeDir());
+    Dir.Write(running.File("5123.gif").substr(Dir.Path().size() + 1), "GIF89a");
+    Dir.Write("tmp/.QLX_RPE-kept01/5123.pdf", "%PDF");
+    std::filesystem::create_directories(ExeDir() + ".QLX_RPE-sub001/inner");
+    std::filesystem::create_directory_symlink(tmp + ".QLX_RPE-kept01",
+                                              ExeDir() + ".QLX_RPE-link01");
+    for (const char* other : {".QLX_RPE-short", ".QLX_RPE-abcdefg", "QLX_RPE-abcdef"}) {
+        std::filesystem::create_directory(ExeDir() + other);
+    }
+    std::vector<std::string> staying = {running.Path().substr(ExeDir().size()),
+                                        ".QLX_RPE-abcdefg",
+                                        ".QLX_RPE-link01",
+                                        ".QLX_RPE-short",
+                                        ".QLX_RPE-sub001",
+                                        "QLX_RPE-abcdef"};
+    staying.front().pop_back();
+    std::sort(staying.begin(), staying.end());
+    std::vector<std::string> stayingTmp = {".QLX_RPE-kept01"};
+    if (geteuid() == 0) {
+        std::filesystem::create_directory(tmp + ".QLX_RPE-other1");
+        ASSERT_EQ(chown((tmp + ".QLX_RPE-other1").c_str(), 65534, 65534), 0);
+        stayingTmp.push_back(".QLX_RPE-other1");
+    }
+
+    OptionName = "rbPDF";
+    const std::string target = OutDir() + "/graph.pdf";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+
+    EXPECT_EQ(Messages(), (std::vector<std::string>{target + " successfully created."}));
+    EXPECT_EQ(FolderNames(ExeDir()), staying);
+    EXPECT_EQ(FolderNames(tmp), stayingTmp);
+    EXPECT_EQ(FolderNames(running.Path()), std::vector<std::string>{"5123.gif"});
+    EXPECT_EQ(FolderNames(tmp + ".QLX_RPE-kept01"), std::vector<std::string>{"5123.pdf"});
+}
+
 TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
     InstallConverter("");
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
@@ -585,6 +720,7 @@ TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
 TEST_F(PdfExportTest, HtmlPageThatCannotBeCreatedIsReported) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     Settings.ExeDir = Dir.File("no such folder/");
+    const TTemporaryFolderScope noTemporary(Dir.File("no temporary folder"));
     TPdfExport(Settings, "5123").WriteHtmlPage(680, 520, false);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
