@@ -243,7 +243,7 @@ int TIndexRebuild::Run() {
     // Written beside the old index, which a reader keeps seeing until the new one is whole.
     FIndexFile = std::make_unique<TSafeFileWriter>(FSettings.IndexFileName());
     FPendingRecords.clear();
-    SearchDir = FSettings.SourceDir + "/";
+    SearchDir = FSettings.PatternFolder() + "/";
     FileMask = "*.zpt";
     ScanFolder([&](const std::string& Name) {
         ++patternFiles;

@@ -128,14 +128,16 @@ std::string TPrintRun::ExportPages(const TRunOptions& Options) {
     if (Options.GraphPage && Options.MakeJpg) {
         TJPEGImage jpeg;
         keep(ExportPicture(jpeg, graph, Options.Colour,
-                           FSettings.JPGfiles + "/" + FFileStem + ".jpg", JpgFilter));
+                           FSettings.InProgramFolder(FSettings.JPGfiles) + "/" + FFileStem + ".jpg",
+                           JpgFilter));
     }
     if (Options.GraphPage && Options.MakePdf) {
         keep(ExportPdfPage(graph, Options.Colour));
     } else if (Options.GraphPage && Options.MakeGif) {
         TGIFImage gif;
         keep(ExportPicture(gif, graph, Options.Colour,
-                           FSettings.GIFfiles + "/" + FFileStem + ".gif", GifFilter));
+                           FSettings.InProgramFolder(FSettings.GIFfiles) + "/" + FFileStem + ".gif",
+                           GifFilter));
     }
     if (Options.DataPage && Options.MakePdf) {
         keep(ExportPdfPage(TPageKind::Data, Options.Colour));
@@ -151,8 +153,8 @@ std::string TPrintRun::ExportPdfPage(TPageKind Kind, bool Colour) {
     TGIFImage gif;
     DrawPicture(gif, Kind, Colour);
     gif.SaveToFile(pdf.PdfTempName(dataPage, ".gif"));
-    FSaveDialog.SetFileName(FSettings.PDFfiles + "/" + FFileStem + (dataPage ? "dat" : "") +
-                            ".pdf");
+    FSaveDialog.SetFileName(FSettings.InProgramFolder(FSettings.PDFfiles) + "/" + FFileStem +
+                            (dataPage ? "dat" : "") + ".pdf");
     FSaveDialog.SetFilterIndex(PdfFilter);
     while (FSaveDialog.Execute()) {
         const std::string base = PdfBaseName(FSaveDialog.FileName());
@@ -193,7 +195,7 @@ void TPrintRun::PrintPages(const TRunOptions& Options) {
 
 void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
                     TSaveDialog& SaveDialog) {
-    SaveDialog.SetFileName(RpeFileStem(Pattern.IndexRec) + ".txt");
+    SaveDialog.SetFileName(Settings.ExeDir + RpeFileStem(Pattern.IndexRec) + ".txt");
     if (!SaveDialog.Execute()) {
         return;
     }

@@ -60,7 +60,7 @@ private:
 };
 
 // A copy of the pattern file as text, every line ending in CR LF, under a name chosen in
-// SaveDialog; reported and opened with the shell when written. A failure passes to the caller
-// and nothing is opened.
+// SaveDialog (proposed in the program folder); reported and opened with the shell when written.
+// A failure passes to the caller and nothing is opened.
 void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
                     TSaveDialog& SaveDialog);

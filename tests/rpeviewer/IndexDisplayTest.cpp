@@ -182,9 +182,10 @@ TEST_F(IndexDisplay, ColumnWidthsThePersonSetStayForTheRun) {
 
 TEST_F(IndexDisplay, ATextFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     WriteThreeRecords();
-    std::filesystem::create_directories(WorkDir() + "/FileIndx.txt");
+    std::filesystem::create_directories(ExeDir() + "FileIndx.txt");
     Show([](QTableView&) {});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file FileIndx.txt."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Cannot create file " + ExeDir() + "FileIndx.txt."});
     EXPECT_FALSE(IndexFileForm->Visible());
 }
 

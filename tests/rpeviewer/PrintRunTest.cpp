@@ -388,6 +388,22 @@ TEST_F(PrintRunTest, CancelledSaveWritesAndOpensNothing) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(PrintRunTest, FoldersStoredRelativeAreProposedInTheProgramFolder) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    Settings.JPGfiles = "JPG";
+    Settings.GIFfiles = "exports/GIF";
+    Settings.PDFfiles = "PDF";
+    ASSERT_NE(GetCurrentDir() + "/", ExeDir());
+    for (const char* option : {"rbJPG", "rbGIF", "rbPDF"}) {
+        OptionName = option;
+        AnswerSaves({""});
+        Run(&TGraphForm::ExportGraphClick);
+    }
+    EXPECT_EQ(Proposed, (std::vector<std::string>{ExeDir() + "JPG/5123.jpg",
+                                                  ExeDir() + "exports/GIF/5123.gif",
+                                                  ExeDir() + "PDF/5123.pdf"}));
+}
+
 TEST_F(PrintRunTest, AFileThatCannotBeWrittenStopsTheRun) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     OptionName = "rbJPG";
@@ -737,7 +753,7 @@ TEST_F(PrintRunTest, TextExportCopiesThePatternFileLineForLine) {
     AnswerSaves({target});
     Run(&TGraphForm::ExportDataClick);
 
-    EXPECT_EQ(Proposed, (std::vector<std::string>{"5123.txt"}));
+    EXPECT_EQ(Proposed, (std::vector<std::string>{ExeDir() + "5123.txt"}));
     EXPECT_EQ(Titles, (std::vector<std::string>{"Export Data"}));
     EXPECT_EQ(TempDir::Read(target + ".txt"), text);
     EXPECT_EQ(Messages(), (std::vector<std::string>{target + ".txt successfully created."}));

@@ -247,8 +247,9 @@ TEST_F(RebuildIndex, SweepsTheNewIndexesOfRebuildsKilledMidway) {
     EXPECT_EQ(IndexBytes().size(), 380u);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(ExeDir())) {
-        if (entry.path().filename() != "FileIndx.dat") {
-            left.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (name != "FileIndx.dat" && name != "FileIndx.txt") {
+            left.push_back(name);
         }
     }
     std::sort(left.begin(), left.end());
