@@ -12,6 +12,7 @@
 #include "rpeviewer/ViewerSettings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -257,12 +258,27 @@ int TIndexRebuild::Run() {
 }
 
 void TIndexRebuild::ScanFolder(const std::function<void(const std::string& Name)>& Action) {
+    // A folder that cannot be read is no empty folder: the rebuild stops with the reason.
+    const auto unreadable = [this] {
+        const int error = errno;
+        const std::string folder =
+            SearchDir.size() > 1 ? SearchDir.substr(0, SearchDir.size() - 1) : SearchDir;
+        return EFOpenError(Format(SFolderUnreadable, folder.c_str(), std::strerror(error)));
+    };
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(SearchDir.c_str()), closedir);
     if (!folder) {
-        return;
+        throw unreadable();
     }
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(folder.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder.get());
+        if (entry == nullptr) {
+            if (errno != 0) {
+                throw unreadable();
+            }
+            break;
+        }
         // Hidden entries, "." and ".." among them, are passed over.
         if (entry->d_name[0] != '.' && MatchesMask(entry->d_name, FileMask) &&
             IsRegularFile(folder.get(), *entry)) {

@@ -52,9 +52,10 @@ public:
     // Writes a new FileIndx.dat beside the old one, with a record for every pattern file of the
     // data folder that can be read, and puts it in the old one's place; returns the number of
     // pattern files found (none: the new index is empty). Files that cannot be read are left out
-    // and noted in LeftOut. When the index cannot be written the failure passes to the caller
-    // and the old index stays as it was. New indexes that rebuilds killed midway left beside the
-    // index are removed first; two rebuilds of one index run one after the other.
+    // and noted in LeftOut. When the data folder cannot be read or the index cannot be written
+    // the failure passes to the caller and the old index stays as it was. New indexes that rebuilds
+    // killed midway left beside the index are removed first; two rebuilds of one index run one
+    // after the other.
     int Run();
     // The files the last Run left out, with the reason for each.
     const TLeftOutFiles& LeftOut() const { return FLeftOut; }
@@ -63,7 +64,9 @@ public:
 
     // Calls Action with the name of every pattern file of the folder, in the order the folder
     // search yields them (by name without regard to case, then by case): the regular files
-    // (after following a link) matching FileMask that are not hidden.
+    // (after following a link) matching FileMask that are not hidden. A folder that cannot be
+    // read (or is missing) fails with EFOpenError "Cannot read the folder %s: %s", the folder and
+    // the system's reason, before Action is called.
     void ScanFolder(const std::function<void(const std::string& Name)>& Action);
     // Reads the header of one pattern file that ScanFolder listed into IndexRec, its file name
     // first, and appends the record to the index. A file that cannot be read, holds a value that

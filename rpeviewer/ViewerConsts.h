@@ -16,6 +16,7 @@ inline constexpr const char* SSelectAnAntenna = "Please select an antenna";
 
 // The index rebuild.
 inline constexpr const char* SNoDataFiles = "No NSMA data files were found in this directory";
+inline constexpr const char* SFolderUnreadable = "Cannot read the folder %s: %s";
 inline constexpr const char* SNoPointsLine = "the file ends before its NUPOIN line";
 inline constexpr const char* SOneFileLeftOut =
     "1 pattern file could not be read and was left out of the index:";

@@ -9,6 +9,7 @@
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/RefreshForm.h"
 #include "tests/rpeviewer/ViewerFixture.h"
+#include "tests/support/WithoutRootAccess.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -187,7 +188,6 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
     ASSERT_EQ(mkfifo(Dir.File("pipe/x.zpt").c_str(), 0600), 0);
     const TCase cases[] = {
         {"empty folder", Dir.File("empty")},
-        {"missing folder", Dir.File("missing")},
         {"only other files", Dir.File("other")},
         {"a folder named like a pattern file", Dir.File("folder")},
         {"a hidden pattern file", Dir.File("hidden")},
@@ -205,6 +205,40 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
         EXPECT_EQ(Screen->Cursor(), crDefault);
     }
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
+}
+
+TEST_F(RebuildIndex, AFolderThatCannotBeReadIsReportedWithItsReasonAndKeepsTheIndex) {
+    WritePattern("a.zpt", TypicalHeader("QZT10-47", "1"));
+    RefreshForm->RebuildIndex();
+    const std::string index = IndexBytes();
+    const std::string text = TextIndexBytes();
+    ASSERT_EQ(index.size(), 380u);
+    Dir.Write("locked/b.zpt", PatternText(TypicalHeader("QZT10-47", "2")));
+    ASSERT_EQ(chmod(Dir.File("locked").c_str(), 0), 0);
+    const TWithoutRootAccess user;
+    if (!user.Active()) {
+        GTEST_SKIP() << "file modes cannot bind this test";
+    }
+    struct TCase {
+        std::string Folder;
+        const char* Reason;
+    };
+    const TCase cases[] = {{Dir.File("locked"), "Permission denied"},
+                           {Dir.File("vanished"), "No such file or directory"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Folder);
+        ClearMessageLog();
+        ModalCaptions.clear();
+        Settings.SourceDir = c.Folder;
+        RefreshForm->RebuildIndex();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot read the folder " + c.Folder + ": " +
+                                                       c.Reason + "."});
+        EXPECT_EQ(IndexBytes(), index);
+        EXPECT_EQ(TextIndexBytes(), text);
+        EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+    chmod(Dir.File("locked").c_str(), 0755);
 }
 
 TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
