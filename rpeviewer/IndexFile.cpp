@@ -306,7 +306,10 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
         complete = ParseHeader(DataFile->ReadLn());
         DataFile.reset();
         if (!complete) {
-            FLeftOut.Add(Name, SNoPointsLine);
+            FLeftOut.Add(Name,
+                         FPointsKeywordAsWritten.empty()
+                             ? std::string(SNoPointsLine)
+                             : Format(SNoPointsLineAsWritten, FPointsKeywordAsWritten.c_str()));
         }
     } catch (const Exception& E) {
         DataFile.reset();
@@ -326,7 +329,11 @@ bool TIndexRebuild::ParseHeader(const std::string& FirstLine) {
     std::string keyword = FirstLine;
     std::string value;
     SplitHeaderLine(keyword, value);
+    FPointsKeywordAsWritten.clear();
     for (std::string_view key = keyword; key != "NUPOIN"sv; key = keyword) {
+        if (FPointsKeywordAsWritten.empty() && SameText(Trim(keyword), "NUPOIN")) {
+            FPointsKeywordAsWritten = keyword; // not read as the points line
+        }
         if (key == "MODNUM"sv) {
             StoreModelNumber(value);
         } else if (key == "FEDORN"sv) {

@@ -74,7 +74,8 @@ public:
     // out and noted; a failure to write the index passes to the caller.
     void IndexDataFile(const std::string& Name);
     // Reads the open data file's header from its first line, which the caller has read, up to
-    // the NUPOIN line; false when the file ends before one.
+    // the NUPOIN line; false when the file ends before one (the keyword of a line that would be
+    // one but for its case or blanks is kept for the notice).
     bool ParseHeader(const std::string& FirstLine);
     void StoreModelNumber(const std::string& Value);
     void StoreDate(const std::string& Value);
@@ -103,4 +104,7 @@ private:
     std::unique_ptr<TSafeFileWriter> FIndexFile;
     std::string FPendingRecords;
     TLeftOutFiles FLeftOut;
+    // The first keyword of the file being read that is NUPOIN written otherwise ("nupoin",
+    // "NUPOIN "), or "".
+    std::string FPointsKeywordAsWritten;
 };

@@ -204,7 +204,12 @@ void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
         const TCursorGuard busy;
         TStringList lines;
         lines.LoadFromFile(Settings.PatternFolder() + "/" + Pattern.IndexRec.FileName.Str());
-        lines.SaveToFile(target);
+        try {
+            lines.SaveToFile(target);
+        } catch (const EWriteError&) {
+            // The file was made but could not take the text.
+            throw EWriteError(Format(SFileNotWritten, target.c_str()));
+        }
     }
     ShowMessage(Format(SFileCreated, target.c_str()));
     ShellExecute("open", target, "", "", SW_SHOWNORMAL);

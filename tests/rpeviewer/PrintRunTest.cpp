@@ -25,10 +25,12 @@
 #include <QImage>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -765,6 +767,40 @@ TEST_F(PrintRunTest, TextExportCopiesThePatternFileLineForLine) {
     AnswerSaves({target + ".txt"});
     Run(&TGraphForm::ExportDataClick);
     EXPECT_EQ(TempDir::Read(target + ".txt"), "POLARI:,H/H\r\nNUPOIN:,0\r\nlast\r\n");
+}
+
+TEST_F(PrintRunTest, TextExportToAFullDiskNamesTheFile) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbTXT";
+    const std::string target = OutDir() + "/copy.txt";
+    AnswerSaves({target});
+    {
+        // The disk takes a few bytes only: past the file size limit a write fails as on a full
+        // disk.
+        struct TFullDisk {
+            rlimit Saved{};
+            void (*SavedSignal)(int) = nullptr;
+            TFullDisk() {
+                getrlimit(RLIMIT_FSIZE, &Saved);
+                SavedSignal = signal(SIGXFSZ, SIG_IGN);
+                rlimit small = Saved;
+                small.rlim_cur = 16;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            ~TFullDisk() {
+                setrlimit(RLIMIT_FSIZE, &Saved);
+                signal(SIGXFSZ, SavedSignal);
+            }
+        } full;
+        Run(&TGraphForm::ExportDataClick);
+    }
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "Cannot write file " + target + ": the disk may be full.");
+    EXPECT_FALSE(FileExists(target));
+    EXPECT_EQ(FolderNames(OutDir()), std::vector<std::string>{}) << "no half file is left";
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 TEST_F(PrintRunTest, TextExportOfAMissingFileReportsTheFailureOnly) {

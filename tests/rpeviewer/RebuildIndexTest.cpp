@@ -1,6 +1,7 @@
 // The rebuild of FileIndx.dat from the pattern files' headers.
 
 #include "platform/classes/Streams.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "rpeviewer/IndexFileForm.h"
@@ -12,6 +13,7 @@
 #include "tests/support/WithoutRootAccess.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -173,6 +175,36 @@ TEST_F(RebuildIndex, FilesThatCannotBeReadAreLeftOutAndNamedInOneNotice) {
     EXPECT_EQ(records[1].Gain.Str(), "43,2");
     EXPECT_EQ(records[1].Descr2.Str(), records[0].Descr2.Str());
     EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(RebuildIndex, TheNoticeSaysWhatTheHeaderScanSawAsItWasWritten) {
+    // Keywords in lower case, as some writers give them: the points line is not read as one.
+    THeader lower = TypicalHeader("QL10-1", "1");
+    for (auto& [keyword, value] : lower) {
+        for (char& c : keyword) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    WritePattern("a-lower.zpt", lower);
+    WritePattern("b-blank.zpt",
+                 Without(With(TypicalHeader("QB10-1", "2"), "NUPOIN ", "2"), "NUPOIN"));
+    WritePattern("c-none.zpt", Without(TypicalHeader("QC10-1", "3"), "NUPOIN"));
+    // A value written in UTF-8, shown as the characters it is.
+    WritePattern("d-utf8.zpt", With(TypicalHeader("QD10-1", "4"), "MDGAIN",
+                                    "\xe2\x80\x90"
+                                    "150"));
+
+    RefreshForm->RebuildIndex();
+
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(MessageBoxText(Messages()[0]).toStdString(),
+              "4 pattern files could not be read and were left out of the index:\n"
+              "a-lower.zpt: the file has no NUPOIN line, only \"nupoin\": header keywords must "
+              "be written exactly, in capitals\n"
+              "b-blank.zpt: the file has no NUPOIN line, only \"NUPOIN \": header keywords must "
+              "be written exactly, in capitals\n"
+              "c-none.zpt: the file ends before its NUPOIN line\n"
+              "d-utf8.zpt: '\u2010150' is not a valid floating point value");
 }
 
 TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) {
