@@ -47,7 +47,8 @@ public:
     // fails with EFCreateError "Cannot create file %s".
     void SaveTextIndex();
 
-    // The grid, a view over the index's records.
+    // The grid, a view over the index's records; its file name column stays in view as the
+    // other columns scroll across.
     QTableView* StringGrid1 = nullptr;
 
 private:
