@@ -17,6 +17,7 @@
 #include "rpeviewer/PdfExport.h"
 #include "rpeviewer/PrintOptionsForm.h"
 #include "tests/rpeviewer/PrintFixture.h"
+#include "tests/support/EnvironmentScope.h"
 #include "tests/support/RecordArgs.h"
 #include "tests/support/WithoutRootAccess.h"
 
@@ -26,7 +27,6 @@
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
@@ -94,31 +94,6 @@ TJpegFrame JpegFrame(const std::string& Bytes) {
     return frame;
 }
 
-// Points TMPDIR at a folder while it lives; the value before comes back at its end.
-class TTemporaryFolderScope {
-public:
-    explicit TTemporaryFolderScope(const std::string& Folder) {
-        if (const char* previous = std::getenv("TMPDIR")) {
-            FPrevious = previous;
-            FHadValue = true;
-        }
-        setenv("TMPDIR", Folder.c_str(), 1);
-    }
-    ~TTemporaryFolderScope() {
-        if (FHadValue) {
-            setenv("TMPDIR", FPrevious.c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
-    TTemporaryFolderScope(const TTemporaryFolderScope&) = delete;
-    TTemporaryFolderScope& operator=(const TTemporaryFolderScope&) = delete;
-
-private:
-    std::string FPrevious;
-    bool FHadValue = false;
-};
-
 class PrintRunTest : public PrintTest {
 protected:
     PrintRunTest() {
@@ -184,7 +159,7 @@ protected:
 
 private:
     std::vector<std::string> FNames;
-    TTemporaryFolderScope FTemporary{TmpDir()};
+    TEnvironmentScope FTemporary{"TMPDIR", TmpDir()};
 };
 
 // --- Printing ---
@@ -679,10 +654,7 @@ TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
 TEST_F(PdfExportTest, ConverterGetsItsArgumentsAndAMissingOutputIsReported) {
     InstallConverter(RecordArgsProgram());
     const std::string recorded = Dir.File("args.txt");
-    setenv("VARNOK_RECORD_ARGS", recorded.c_str(), 1);
-    struct TUnset {
-        ~TUnset() { unsetenv("VARNOK_RECORD_ARGS"); }
-    } unset;
+    const TEnvironmentScope recording("VARNOK_RECORD_ARGS", recorded);
     Load(PageRecord("P.zpt", "LEFT"), FourCuts());
     OptionName = "rbPDF";
     const std::string target = OutDir() + "/graph.pdf";
@@ -738,7 +710,7 @@ TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
 TEST_F(PdfExportTest, HtmlPageThatCannotBeCreatedIsReported) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     Settings.ExeDir = Dir.File("no such folder/");
-    const TTemporaryFolderScope noTemporary(Dir.File("no temporary folder"));
+    const TEnvironmentScope noTemporary("TMPDIR", Dir.File("no temporary folder"));
     TPdfExport(Settings, "5123").WriteHtmlPage(680, 520, false);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
