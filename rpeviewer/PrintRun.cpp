@@ -207,7 +207,7 @@ void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
         try {
             lines.SaveToFile(target);
         } catch (const EWriteError&) {
-            // The file was made but could not take the text.
+            // The text could not be stored (a full disk): a file there stays as it was.
             throw EWriteError(Format(SFileNotWritten, target.c_str()));
         }
     }
