@@ -12,6 +12,7 @@
 #include "rpeviewer/ViewerSettings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -243,7 +244,7 @@ int TIndexRebuild::Run() {
     // Written beside the old index, which a reader keeps seeing until the new one is whole.
     FIndexFile = std::make_unique<TSafeFileWriter>(FSettings.IndexFileName());
     FPendingRecords.clear();
-    SearchDir = FSettings.SourceDir + "/";
+    SearchDir = FSettings.PatternFolder() + "/";
     FileMask = "*.zpt";
     ScanFolder([&](const std::string& Name) {
         ++patternFiles;
@@ -257,12 +258,27 @@ int TIndexRebuild::Run() {
 }
 
 void TIndexRebuild::ScanFolder(const std::function<void(const std::string& Name)>& Action) {
+    // A folder that cannot be read is no empty folder: the rebuild stops with the reason.
+    const auto unreadable = [this] {
+        const int error = errno;
+        const std::string folder =
+            SearchDir.size() > 1 ? SearchDir.substr(0, SearchDir.size() - 1) : SearchDir;
+        return EFOpenError(Format(SFolderUnreadable, folder.c_str(), std::strerror(error)));
+    };
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(SearchDir.c_str()), closedir);
     if (!folder) {
-        return;
+        throw unreadable();
     }
     std::vector<std::string> names;
-    while (const dirent* entry = readdir(folder.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder.get());
+        if (entry == nullptr) {
+            if (errno != 0) {
+                throw unreadable();
+            }
+            break;
+        }
         // Hidden entries, "." and ".." among them, are passed over.
         if (entry->d_name[0] != '.' && MatchesMask(entry->d_name, FileMask) &&
             IsRegularFile(folder.get(), *entry)) {
@@ -290,7 +306,10 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
         complete = ParseHeader(DataFile->ReadLn());
         DataFile.reset();
         if (!complete) {
-            FLeftOut.Add(Name, SNoPointsLine);
+            FLeftOut.Add(Name,
+                         FPointsKeywordAsWritten.empty()
+                             ? std::string(SNoPointsLine)
+                             : Format(SNoPointsLineAsWritten, FPointsKeywordAsWritten.c_str()));
         }
     } catch (const Exception& E) {
         DataFile.reset();
@@ -310,7 +329,11 @@ bool TIndexRebuild::ParseHeader(const std::string& FirstLine) {
     std::string keyword = FirstLine;
     std::string value;
     SplitHeaderLine(keyword, value);
+    FPointsKeywordAsWritten.clear();
     for (std::string_view key = keyword; key != "NUPOIN"sv; key = keyword) {
+        if (FPointsKeywordAsWritten.empty() && SameText(Trim(keyword), "NUPOIN")) {
+            FPointsKeywordAsWritten = keyword; // not read as the points line
+        }
         if (key == "MODNUM"sv) {
             StoreModelNumber(value);
         } else if (key == "FEDORN"sv) {

@@ -52,9 +52,10 @@ public:
     // Writes a new FileIndx.dat beside the old one, with a record for every pattern file of the
     // data folder that can be read, and puts it in the old one's place; returns the number of
     // pattern files found (none: the new index is empty). Files that cannot be read are left out
-    // and noted in LeftOut. When the index cannot be written the failure passes to the caller
-    // and the old index stays as it was. New indexes that rebuilds killed midway left beside the
-    // index are removed first; two rebuilds of one index run one after the other.
+    // and noted in LeftOut. When the data folder cannot be read or the index cannot be written
+    // the failure passes to the caller and the old index stays as it was. New indexes that rebuilds
+    // killed midway left beside the index are removed first; two rebuilds of one index run one
+    // after the other.
     int Run();
     // The files the last Run left out, with the reason for each.
     const TLeftOutFiles& LeftOut() const { return FLeftOut; }
@@ -63,7 +64,9 @@ public:
 
     // Calls Action with the name of every pattern file of the folder, in the order the folder
     // search yields them (by name without regard to case, then by case): the regular files
-    // (after following a link) matching FileMask that are not hidden.
+    // (after following a link) matching FileMask that are not hidden. A folder that cannot be
+    // read (or is missing) fails with EFOpenError "Cannot read the folder %s: %s", the folder and
+    // the system's reason, before Action is called.
     void ScanFolder(const std::function<void(const std::string& Name)>& Action);
     // Reads the header of one pattern file that ScanFolder listed into IndexRec, its file name
     // first, and appends the record to the index. A file that cannot be read, holds a value that
@@ -71,7 +74,8 @@ public:
     // out and noted; a failure to write the index passes to the caller.
     void IndexDataFile(const std::string& Name);
     // Reads the open data file's header from its first line, which the caller has read, up to
-    // the NUPOIN line; false when the file ends before one.
+    // the NUPOIN line; false when the file ends before one (the keyword of a line that would be
+    // one but for its case or blanks is kept for the notice).
     bool ParseHeader(const std::string& FirstLine);
     void StoreModelNumber(const std::string& Value);
     void StoreDate(const std::string& Value);
@@ -100,4 +104,7 @@ private:
     std::unique_ptr<TSafeFileWriter> FIndexFile;
     std::string FPendingRecords;
     TLeftOutFiles FLeftOut;
+    // The first keyword of the file being read that is NUPOIN written otherwise ("nupoin",
+    // "NUPOIN "), or "".
+    std::string FPointsKeywordAsWritten;
 };

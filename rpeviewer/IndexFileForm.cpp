@@ -101,7 +101,8 @@ void TIndexFileForm::SaveTextIndex() {
         columns.push_back(titles->logicalIndex(visual));
         header.emplace_back(IndexColumnTitles[static_cast<size_t>(columns.back())]);
     }
-    WriteTextIndex("FileIndx.txt", header, FModel->rowCount(), [&](int Row, int Column) {
-        return FModel->Cell(Row, columns[static_cast<size_t>(Column)]);
-    });
+    WriteTextIndex(FSettings.TextIndexFileName(), header, FModel->rowCount(),
+                   [&](int Row, int Column) {
+                       return FModel->Cell(Row, columns[static_cast<size_t>(Column)]);
+                   });
 }

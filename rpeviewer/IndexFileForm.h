@@ -1,7 +1,7 @@
 #pragma once
 // TIndexFileForm: the index display ("File Index Display"). After every rebuild it shows the
 // whole of FileIndx.dat in a grid, one row per record, and when it closes it writes the grid as
-// the comma-separated FileIndx.txt into the current folder: the file the catalogue reads to know
+// the comma-separated FileIndx.txt into the program folder: the file the catalogue reads to know
 // which antennas have a pattern. Cells the person edited and columns they dragged are written as
 // the grid shows them; FileIndx.dat is never changed by the grid.
 
@@ -43,11 +43,12 @@ public:
     // Writes FileIndx.txt on every close. When it cannot be written the message is shown and the
     // window closes all the same.
     void FormClose(TCloseAction& Action);
-    // Writes the grid as FileIndx.txt in the current folder, replacing the file in one step;
+    // Writes the grid as FileIndx.txt in the program folder, replacing the file in one step;
     // fails with EFCreateError "Cannot create file %s".
     void SaveTextIndex();
 
-    // The grid, a view over the index's records.
+    // The grid, a view over the index's records; its file name column stays in view as the
+    // other columns scroll across.
     QTableView* StringGrid1 = nullptr;
 
 private:

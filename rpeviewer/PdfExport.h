@@ -1,10 +1,11 @@
 #pragma once
 // TPdfExport: the PDF export of the pages of one run through the converter. The page drawn by the
-// run stands as a temporary GIF in a private folder of the export inside the program folder; a
-// one-image HTML page is written beside it, the converter htmldoc from the shared tools folder
-// turns that page into a PDF with fixed options, written into a private folder of its own, the
-// temporary files are removed and the PDF is moved to the name the person chose. The private
-// folder goes, with what it holds, when the export goes.
+// run stands as a temporary GIF in a private folder of the export (in the program folder, or in
+// the user's temporary folder when the program folder is not the user's to write); a one-image
+// HTML page is written beside it, the converter htmldoc from the shared tools folder turns that
+// page into a PDF with fixed options, written into a private folder of its own, the temporary
+// files are removed and the PDF is moved to the name the person chose. The private folder goes,
+// with what it holds, when the export goes.
 
 #include "rpeviewer/ExportTempFolder.h"
 
@@ -35,7 +36,7 @@ public:
     // names it.
     bool FileRename(const std::string& SourceName, const std::string& TargetName);
     // The private folder of the export, holding the pages' temporary GIF and HTML page: made
-    // inside the program folder when first asked for (EFCreateError when it cannot be).
+    // when first asked for (EFCreateError when it cannot be).
     TExportTempFolder& PdfFolder();
     // A page's temporary file in that folder.
     std::string PdfTempName(bool DataPage, const std::string& Extension);

@@ -11,6 +11,7 @@
 #include "platform/shell/ShellApi.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
+#include "rpeviewer/ExportTempFolder.h"
 #include "rpeviewer/PageTarget.h"
 #include "rpeviewer/Pattern.h"
 #include "rpeviewer/PdfExport.h"
@@ -115,6 +116,7 @@ std::string TPrintRun::ExportPicture(TGraphic& Image, TPageKind Kind, bool Colou
 }
 
 std::string TPrintRun::ExportPages(const TRunOptions& Options) {
+    RemoveLeftoverExportFolders(FSettings.ExeDir);
     // The last file saved is the one opened.
     std::string saved;
     const auto keep = [&saved](const std::string& File) {
@@ -126,14 +128,16 @@ std::string TPrintRun::ExportPages(const TRunOptions& Options) {
     if (Options.GraphPage && Options.MakeJpg) {
         TJPEGImage jpeg;
         keep(ExportPicture(jpeg, graph, Options.Colour,
-                           FSettings.JPGfiles + "/" + FFileStem + ".jpg", JpgFilter));
+                           FSettings.InProgramFolder(FSettings.JPGfiles) + "/" + FFileStem + ".jpg",
+                           JpgFilter));
     }
     if (Options.GraphPage && Options.MakePdf) {
         keep(ExportPdfPage(graph, Options.Colour));
     } else if (Options.GraphPage && Options.MakeGif) {
         TGIFImage gif;
         keep(ExportPicture(gif, graph, Options.Colour,
-                           FSettings.GIFfiles + "/" + FFileStem + ".gif", GifFilter));
+                           FSettings.InProgramFolder(FSettings.GIFfiles) + "/" + FFileStem + ".gif",
+                           GifFilter));
     }
     if (Options.DataPage && Options.MakePdf) {
         keep(ExportPdfPage(TPageKind::Data, Options.Colour));
@@ -149,8 +153,8 @@ std::string TPrintRun::ExportPdfPage(TPageKind Kind, bool Colour) {
     TGIFImage gif;
     DrawPicture(gif, Kind, Colour);
     gif.SaveToFile(pdf.PdfTempName(dataPage, ".gif"));
-    FSaveDialog.SetFileName(FSettings.PDFfiles + "/" + FFileStem + (dataPage ? "dat" : "") +
-                            ".pdf");
+    FSaveDialog.SetFileName(FSettings.InProgramFolder(FSettings.PDFfiles) + "/" + FFileStem +
+                            (dataPage ? "dat" : "") + ".pdf");
     FSaveDialog.SetFilterIndex(PdfFilter);
     while (FSaveDialog.Execute()) {
         const std::string base = PdfBaseName(FSaveDialog.FileName());
@@ -191,7 +195,7 @@ void TPrintRun::PrintPages(const TRunOptions& Options) {
 
 void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
                     TSaveDialog& SaveDialog) {
-    SaveDialog.SetFileName(RpeFileStem(Pattern.IndexRec) + ".txt");
+    SaveDialog.SetFileName(Settings.ExeDir + RpeFileStem(Pattern.IndexRec) + ".txt");
     if (!SaveDialog.Execute()) {
         return;
     }
@@ -200,7 +204,12 @@ void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
         const TCursorGuard busy;
         TStringList lines;
         lines.LoadFromFile(Settings.PatternFolder() + "/" + Pattern.IndexRec.FileName.Str());
-        lines.SaveToFile(target);
+        try {
+            lines.SaveToFile(target);
+        } catch (const EWriteError&) {
+            // The text could not be stored (a full disk): a file there stays as it was.
+            throw EWriteError(Format(SFileNotWritten, target.c_str()));
+        }
     }
     ShowMessage(Format(SFileCreated, target.c_str()));
     ShellExecute("open", target, "", "", SW_SHOWNORMAL);

@@ -38,7 +38,8 @@ public:
     void Execute(const TRunOptions& Options);
 
 private:
-    // The two halves of the run: files (returning the file to open, or "") or print jobs.
+    // The two halves of the run: files (returning the file to open, or "") or print jobs. The
+    // files' half first removes the export folders that killed viewers left behind.
     std::string ExportPages(const TRunOptions& Options);
     void PrintPages(const TRunOptions& Options);
     // Exports a page as a PDF file: the page drawn as its temporary GIF beside its HTML page, the
@@ -59,7 +60,7 @@ private:
 };
 
 // A copy of the pattern file as text, every line ending in CR LF, under a name chosen in
-// SaveDialog; reported and opened with the shell when written. A failure passes to the caller
-// and nothing is opened.
+// SaveDialog (proposed in the program folder); reported and opened with the shell when written.
+// A failure passes to the caller and nothing is opened.
 void ExportDataText(const TPattern& Pattern, const TViewerSettings& Settings,
                     TSaveDialog& SaveDialog);

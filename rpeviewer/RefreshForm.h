@@ -22,8 +22,9 @@ public:
     // The caller releases the selection window's index stream before and opens the new index
     // after. A folder without pattern files is reported with "No NSMA data files were found in
     // this directory" and gets an empty index; the pattern files that could not be read are
-    // named, with the reason, in one notice before the index display. An index that cannot be
-    // written is reported with its error and the old index stays as it was.
+    // named, with the reason, in one notice before the index display. A data folder that cannot
+    // be read, or an index that cannot be written, is reported with its error and the old index
+    // stays as it was.
     void RebuildIndex();
     void Button2Click(); // "&Proceed"
     void Button3Click(); // "&Cancel"

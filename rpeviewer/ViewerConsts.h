@@ -16,7 +16,11 @@ inline constexpr const char* SSelectAnAntenna = "Please select an antenna";
 
 // The index rebuild.
 inline constexpr const char* SNoDataFiles = "No NSMA data files were found in this directory";
+inline constexpr const char* SFolderUnreadable = "Cannot read the folder %s: %s";
 inline constexpr const char* SNoPointsLine = "the file ends before its NUPOIN line";
+inline constexpr const char* SNoPointsLineAsWritten =
+    "the file has no NUPOIN line, only \"%s\": header keywords must be written exactly, in "
+    "capitals";
 inline constexpr const char* SOneFileLeftOut =
     "1 pattern file could not be read and was left out of the index:";
 inline constexpr const char* SFilesLeftOut =
@@ -27,6 +31,7 @@ inline constexpr const char* SMoreFilesLeftOut = "... and %d more.";
 inline constexpr const char* SPatternFileNotFound = "File was not found";
 inline constexpr const char* SPauseBetweenJobs = "Press Ok when ready to print second side";
 inline constexpr const char* SFileCreated = "%s successfully created.";
+inline constexpr const char* SFileNotWritten = "Cannot write file %s: the disk may be full";
 inline constexpr const char* SNoHtmlFile = "Unable to create HTML file for PDF";
 inline constexpr const char* SNoPdfFile = "Unable to create PDF file.";
 inline constexpr const char* SCreatingFailed = "Creating %s failed";

@@ -2,24 +2,25 @@
 
 #include "platform/registry/RegIniFile.h"
 
-namespace {
-
-// The data folder setting that stands for the program folder's own data folder.
-constexpr const char* SDefaultDataFolder = "NSMAData";
-
-} // namespace
-
 TViewerSettings::TViewerSettings() = default;
 
 TViewerSettings::~TViewerSettings() = default;
 
-std::string TViewerSettings::PatternFolder() const {
-    if (SourceDir == SDefaultDataFolder) {
-        return ExeDir + SDefaultDataFolder;
+std::string TViewerSettings::InProgramFolder(const std::string& Path) const {
+    if (Path.empty() || Path.front() == '/') {
+        return Path;
     }
-    return SourceDir;
+    return ExeDir + Path;
+}
+
+std::string TViewerSettings::PatternFolder() const {
+    return InProgramFolder(SourceDir);
 }
 
 std::string TViewerSettings::IndexFileName() const {
     return ExeDir + "FileIndx.dat";
+}
+
+std::string TViewerSettings::TextIndexFileName() const {
+    return ExeDir + "FileIndx.txt";
 }

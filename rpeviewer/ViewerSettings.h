@@ -30,9 +30,13 @@ struct TViewerSettings {
     // readers then keep their defaults.
     std::unique_ptr<TRegIniFile> RegIni;
 
-    // The folder the pattern files are read from: SourceDir, except that a SourceDir of exactly
-    // "NSMAData" names that folder inside the program folder.
+    // A file or folder the viewer names relative to itself: a relative Path lies inside the
+    // program folder, wherever the viewer was started; a full path or "" stays as it is.
+    std::string InProgramFolder(const std::string& Path) const;
+    // The folder the pattern files are read from and indexed: SourceDir, in the program folder
+    // when relative.
     std::string PatternFolder() const;
-    // FileIndx.dat in the program folder.
+    // FileIndx.dat and FileIndx.txt in the program folder.
     std::string IndexFileName() const;
+    std::string TextIndexFileName() const;
 };

@@ -32,16 +32,8 @@ constexpr std::pair<TMsgDlgBtn, QMessageBox::StandardButton> ButtonMap[] = {
     {mbIgnore, QMessageBox::Ignore},
 };
 
-// The text for the screen: carriage returns, with or without line feeds, break lines.
-QString ScreenText(const std::string& Text) {
-    QString text = ToQString(Text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 TModalResult RunMessageBox(const TMessageRecord& Message) {
-    QMessageBox box(Icon(Message.Kind), ToQString(Message.Caption), ScreenText(Message.Text),
+    QMessageBox box(Icon(Message.Kind), ToQString(Message.Caption), MessageBoxText(Message.Text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     QMessageBox::StandardButtons buttons;
     for (const auto& [button, standard] : ButtonMap) {
@@ -61,6 +53,13 @@ TModalResult RunMessageBox(const TMessageRecord& Message) {
 }
 
 } // namespace
+
+QString MessageBoxText(const std::string& Text) {
+    QString text = ToScreenQString(Text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 
 TModalResult ShowMessageBox(TMsgDlgType Kind, const std::string& Caption, const std::string& Text,
                             TMsgDlgButtons Buttons) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Responder.h"
 
+#include <QString>
 #include <string>
 
 // Shows a message box and returns the modal result of the button pressed.
@@ -17,3 +18,8 @@ TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButt
 
 // The plain box with an OK button, titled with the application's title.
 void ShowMessage(const std::string& Msg);
+
+// The text a box shows for Text: its characters as text that is only shown (ToScreenQString:
+// UTF-8 of a file quoted in a message reads as the characters it is), carriage returns, with or
+// without line feeds, breaking lines.
+QString MessageBoxText(const std::string& Text);

@@ -1,5 +1,7 @@
 #include "platform/sysutils/CodePage.h"
 
+#include <QByteArrayView>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,4 +44,11 @@ std::string FromQString(const QString& text) {
         result.push_back(out);
     }
     return result;
+}
+
+QString ToScreenQString(const std::string& text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const bool beyondAscii = std::any_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && bytes.isValidUtf8() ? QString::fromUtf8(bytes) : ToQString(text);
 }

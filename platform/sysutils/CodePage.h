@@ -11,3 +11,8 @@ QString ToQString(const std::string& text);
 
 // Unicode to Windows-1252 bytes; a character the code page lacks becomes '?'.
 std::string FromQString(const QString& text);
+
+// Text that is only shown, never read back (a message box): bytes that form valid UTF-8 beyond
+// plain ASCII (a file written on today's systems) as UTF-8, all others as ToQString reads them.
+// Text that is read back keeps to the pair above, which gives every byte back as it was.
+QString ToScreenQString(const std::string& text);

@@ -13,11 +13,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,11 +183,54 @@ TEST_F(IndexDisplay, ColumnWidthsThePersonSetStayForTheRun) {
     Show([](QTableView& grid) { EXPECT_EQ(grid.columnWidth(3), 80); });
 }
 
+TEST_F(IndexDisplay, TheFileNameColumnStaysInViewWhenTheGridScrollsAcross) {
+    std::vector<TIndexRecord> records;
+    for (int i = 0; i < 40; ++i) {
+        records.push_back(Record("QZT10-47-" + std::to_string(i) + ".zpt", "RevA", "RIGHT"));
+    }
+    WriteIndex(records);
+    Show([](QTableView& grid) {
+        // What the grid shows at the left edge of its cells, at the height of a cell.
+        const auto shownAtLeftEdge = [&grid](const QModelIndex& Cell) {
+            const QPoint point =
+                grid.viewport()->mapTo(&grid, QPoint(2, grid.visualRect(Cell).center().y()));
+            QWidget* shown = grid.childAt(point);
+            auto* view = shown != nullptr ? qobject_cast<QAbstractItemView*>(shown->parentWidget())
+                                          : nullptr;
+            const QModelIndex cell =
+                view != nullptr ? view->indexAt(shown->mapFrom(&grid, point)) : QModelIndex();
+            return std::pair(cell.row(), cell.column());
+        };
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        const QModelIndex last = grid.currentIndex();
+        EXPECT_EQ(last.row(), 39);
+        EXPECT_EQ(last.column(), 13);
+        EXPECT_GT(grid.horizontalScrollBar()->value(), 0) << "the last column is scrolled in";
+        EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(last)));
+        EXPECT_EQ(shownAtLeftEdge(last), std::pair(39, 0));
+
+        // Back to the first row: the columns stay where they are, the file names too.
+        QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_End);
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(0, 13));
+        EXPECT_EQ(shownAtLeftEdge(grid.currentIndex()), std::pair(0, 0));
+        // A cell moved to on the left comes out from behind the file names.
+        for (int column = 13; column > 5; --column) {
+            QTest::keyClick(&grid, Qt::Key_Left);
+        }
+        const QModelIndex left = grid.currentIndex();
+        EXPECT_EQ(left, grid.model()->index(0, 5));
+        EXPECT_EQ(shownAtLeftEdge(left), std::pair(0, 0));
+        EXPECT_GE(grid.visualRect(left).left(), grid.columnWidth(0));
+    });
+}
+
 TEST_F(IndexDisplay, ATextFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     WriteThreeRecords();
-    std::filesystem::create_directories(WorkDir() + "/FileIndx.txt");
+    std::filesystem::create_directories(ExeDir() + "FileIndx.txt");
     Show([](QTableView&) {});
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create file FileIndx.txt."});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Cannot create file " + ExeDir() + "FileIndx.txt."});
     EXPECT_FALSE(IndexFileForm->Visible());
 }
 

@@ -242,7 +242,7 @@ TEST_F(PatternReader, ReadsFromTheDataFolderOfTheSelectionWindow) {
     Settings.SourceDir = "NSMAData";
     EXPECT_EQ(Settings.PatternFolder(), "/opt/viewer/NSMAData");
     Settings.SourceDir = "nsmadata";
-    EXPECT_EQ(Settings.PatternFolder(), "nsmadata");
+    EXPECT_EQ(Settings.PatternFolder(), "/opt/viewer/nsmadata") << "wherever the viewer started";
     Settings.SourceDir = "/data/patterns";
     EXPECT_EQ(Settings.PatternFolder(), "/data/patterns");
 }

@@ -11,22 +11,28 @@
 #include "platform/sysutils/FileUtils.h"
 #include "rpeviewer/ExportDataForm.h"
 #include "rpeviewer/ExportOptionsForm.h"
+#include "rpeviewer/ExportTempFolder.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/PdfExport.h"
 #include "rpeviewer/PrintOptionsForm.h"
 #include "tests/rpeviewer/PrintFixture.h"
+#include "tests/support/EnvironmentScope.h"
 #include "tests/support/RecordArgs.h"
+#include "tests/support/WithoutRootAccess.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <cstdlib>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,11 +97,14 @@ TJpegFrame JpegFrame(const std::string& Bytes) {
 class PrintRunTest : public PrintTest {
 protected:
     PrintRunTest() {
-        for (const char* folder : {"JPG", "GIF", "PDF"}) {
+        for (const char* folder : {"JPG", "GIF", "PDF", "tmp"}) {
             std::filesystem::create_directories(Dir.File(folder));
         }
         Responder.OnModalForm = [this](TForm& Form) { return AnswerOptions(Form); };
     }
+
+    // The user's temporary folder during the test, a folder of the test's own.
+    std::string TmpDir() const { return Dir.File("tmp"); }
 
     // The option dialogs answer with the radio button of OptionName and OK, unless Cancel.
     TModalResult AnswerOptions(TForm& Form) {
@@ -150,6 +159,7 @@ protected:
 
 private:
     std::vector<std::string> FNames;
+    TEnvironmentScope FTemporary{"TMPDIR", TmpDir()};
 };
 
 // --- Printing ---
@@ -355,6 +365,22 @@ TEST_F(PrintRunTest, CancelledSaveWritesAndOpensNothing) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(PrintRunTest, FoldersStoredRelativeAreProposedInTheProgramFolder) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    Settings.JPGfiles = "JPG";
+    Settings.GIFfiles = "exports/GIF";
+    Settings.PDFfiles = "PDF";
+    ASSERT_NE(GetCurrentDir() + "/", ExeDir());
+    for (const char* option : {"rbJPG", "rbGIF", "rbPDF"}) {
+        OptionName = option;
+        AnswerSaves({""});
+        Run(&TGraphForm::ExportGraphClick);
+    }
+    EXPECT_EQ(Proposed, (std::vector<std::string>{ExeDir() + "JPG/5123.jpg",
+                                                  ExeDir() + "exports/GIF/5123.gif",
+                                                  ExeDir() + "PDF/5123.pdf"}));
+}
+
 TEST_F(PrintRunTest, AFileThatCannotBeWrittenStopsTheRun) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     OptionName = "rbJPG";
@@ -502,6 +528,108 @@ TEST_F(PdfExportTest, APdfThatCannotBeCopiedStaysWhereTheMessageSaysItIs) {
     EXPECT_TRUE(Shell.Requests().empty());
 }
 
+TEST_F(PdfExportTest, AProgramFolderTheUserCannotWriteLeavesThePrivateFoldersToTheTemporaryOne) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    // A system-wide installation: the program folder is another's.
+    ASSERT_EQ(chmod(ExeDir().c_str(), 0555), 0);
+    struct TWritableAgain {
+        std::string Folder;
+        ~TWritableAgain() { chmod(Folder.c_str(), 0755); }
+    } writable{ExeDir()};
+    const TWithoutRootAccess user;
+    if (!user.Active()) {
+        GTEST_SKIP() << "file modes cannot bind this test";
+    }
+
+    // Made where the user can write, open to the user alone, under a fresh name.
+    {
+        TPdfExport pdf(Settings, "5123");
+        const std::string folder = pdf.PdfFolder().Path();
+        EXPECT_EQ(folder.substr(0, TmpDir().size() + 10), TmpDir() + "/.QLX_RPE-") << folder;
+        struct stat info {};
+        ASSERT_EQ(stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_NE(TExportTempFolder(ExeDir()).Path(), folder);
+    }
+    EXPECT_TRUE(FolderNames(TmpDir()).empty());
+
+    OptionName = "rbPDF";
+    const std::string target = OutDir() + "/graph.pdf";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{target + " successfully created."}));
+    EXPECT_EQ(PdfInfo(target).Pages, 1);
+    EXPECT_EQ(Opened(Shell), (std::vector<std::string>{target}));
+    EXPECT_TRUE(FolderNames(TmpDir()).empty());
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+
+    // A PDF that cannot be copied stays in the temporary folder, where the message says it is.
+    ClearMessageLog();
+    const std::string missing = Dir.File("missing/data.pdf");
+    AnswerSaves({missing});
+    Run(&TGraphForm::ExportDataClick);
+    ASSERT_EQ(Messages().size(), 1u);
+    const std::string message = Messages()[0];
+    const std::string prefix = "Renaming " + TmpDir() + "/.QLX_RPE-";
+    const std::string suffix = " to " + missing + " Failed";
+    ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
+    ASSERT_GT(message.size(), prefix.size() + suffix.size()) << message;
+    EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix);
+    const std::string kept = message.substr(9, message.size() - 9 - suffix.size());
+    EXPECT_EQ(kept.substr(kept.rfind('/')), "/5123dat.pdf");
+    EXPECT_EQ(PdfInfo(kept).Pages, 1) << kept;
+    EXPECT_EQ(FolderNames(TmpDir()).size(), 1u);
+    EXPECT_TRUE(FolderNames(ExeDir()).empty());
+}
+
+TEST_F(PdfExportTest, AnExportRemovesTheFoldersThatKilledViewersLeftBehind) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    const std::string tmp = TmpDir() + "/";
+    // Left by kills: the pages of a PDF whose save dialog was open, and an emptied folder, in
+    // both places the folders are made.
+    for (const std::string& parent : {ExeDir(), tmp}) {
+        Dir.Write(parent.substr(Dir.Path().size() + 1) + ".QLX_RPE-a1B2c3/5123.gif", "GIF89a");
+        Dir.Write(parent.substr(Dir.Path().size() + 1) + ".QLX_RPE-a1B2c3/5123.html", "<html>");
+        std::filesystem::create_directory(parent + ".QLX_RPE-Zz9Yy8");
+    }
+    // Stay: the folder of an export still running, a PDF whose copy failed, a folder holding a
+    // folder, a link, names of another making, and (run as root) another user's folder.
+    TExportTempFolder running(ExeDir());
+    Dir.Write(running.File("5123.gif").substr(Dir.Path().size() + 1), "GIF89a");
+    Dir.Write("tmp/.QLX_RPE-kept01/5123.pdf", "%PDF");
+    std::filesystem::create_directories(ExeDir() + ".QLX_RPE-sub001/inner");
+    std::filesystem::create_directory_symlink(tmp + ".QLX_RPE-kept01",
+                                              ExeDir() + ".QLX_RPE-link01");
+    for (const char* other : {".QLX_RPE-short", ".QLX_RPE-abcdefg", "QLX_RPE-abcdef"}) {
+        std::filesystem::create_directory(ExeDir() + other);
+    }
+    std::vector<std::string> staying = {running.Path().substr(ExeDir().size()),
+                                        ".QLX_RPE-abcdefg",
+                                        ".QLX_RPE-link01",
+                                        ".QLX_RPE-short",
+                                        ".QLX_RPE-sub001",
+                                        "QLX_RPE-abcdef"};
+    staying.front().pop_back();
+    std::sort(staying.begin(), staying.end());
+    std::vector<std::string> stayingTmp = {".QLX_RPE-kept01"};
+    if (geteuid() == 0) {
+        std::filesystem::create_directory(tmp + ".QLX_RPE-other1");
+        ASSERT_EQ(chown((tmp + ".QLX_RPE-other1").c_str(), 65534, 65534), 0);
+        stayingTmp.push_back(".QLX_RPE-other1");
+    }
+
+    OptionName = "rbPDF";
+    const std::string target = OutDir() + "/graph.pdf";
+    AnswerSaves({target});
+    Run(&TGraphForm::ExportGraphClick);
+
+    EXPECT_EQ(Messages(), (std::vector<std::string>{target + " successfully created."}));
+    EXPECT_EQ(FolderNames(ExeDir()), staying);
+    EXPECT_EQ(FolderNames(tmp), stayingTmp);
+    EXPECT_EQ(FolderNames(running.Path()), std::vector<std::string>{"5123.gif"});
+    EXPECT_EQ(FolderNames(tmp + ".QLX_RPE-kept01"), std::vector<std::string>{"5123.pdf"});
+}
+
 TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
     InstallConverter("");
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
@@ -526,10 +654,7 @@ TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
 TEST_F(PdfExportTest, ConverterGetsItsArgumentsAndAMissingOutputIsReported) {
     InstallConverter(RecordArgsProgram());
     const std::string recorded = Dir.File("args.txt");
-    setenv("VARNOK_RECORD_ARGS", recorded.c_str(), 1);
-    struct TUnset {
-        ~TUnset() { unsetenv("VARNOK_RECORD_ARGS"); }
-    } unset;
+    const TEnvironmentScope recording("VARNOK_RECORD_ARGS", recorded);
     Load(PageRecord("P.zpt", "LEFT"), FourCuts());
     OptionName = "rbPDF";
     const std::string target = OutDir() + "/graph.pdf";
@@ -585,6 +710,7 @@ TEST_F(PdfExportTest, HtmlPageNamesThePagesPicture) {
 TEST_F(PdfExportTest, HtmlPageThatCannotBeCreatedIsReported) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     Settings.ExeDir = Dir.File("no such folder/");
+    const TEnvironmentScope noTemporary("TMPDIR", Dir.File("no temporary folder"));
     TPdfExport(Settings, "5123").WriteHtmlPage(680, 520, false);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
@@ -601,7 +727,7 @@ TEST_F(PrintRunTest, TextExportCopiesThePatternFileLineForLine) {
     AnswerSaves({target});
     Run(&TGraphForm::ExportDataClick);
 
-    EXPECT_EQ(Proposed, (std::vector<std::string>{"5123.txt"}));
+    EXPECT_EQ(Proposed, (std::vector<std::string>{ExeDir() + "5123.txt"}));
     EXPECT_EQ(Titles, (std::vector<std::string>{"Export Data"}));
     EXPECT_EQ(TempDir::Read(target + ".txt"), text);
     EXPECT_EQ(Messages(), (std::vector<std::string>{target + ".txt successfully created."}));
@@ -613,6 +739,40 @@ TEST_F(PrintRunTest, TextExportCopiesThePatternFileLineForLine) {
     AnswerSaves({target + ".txt"});
     Run(&TGraphForm::ExportDataClick);
     EXPECT_EQ(TempDir::Read(target + ".txt"), "POLARI:,H/H\r\nNUPOIN:,0\r\nlast\r\n");
+}
+
+TEST_F(PrintRunTest, TextExportToAFullDiskNamesTheFile) {
+    Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
+    OptionName = "rbTXT";
+    const std::string target = OutDir() + "/copy.txt";
+    AnswerSaves({target});
+    {
+        // The disk takes a few bytes only: past the file size limit a write fails as on a full
+        // disk.
+        struct TFullDisk {
+            rlimit Saved{};
+            void (*SavedSignal)(int) = nullptr;
+            TFullDisk() {
+                getrlimit(RLIMIT_FSIZE, &Saved);
+                SavedSignal = signal(SIGXFSZ, SIG_IGN);
+                rlimit small = Saved;
+                small.rlim_cur = 16;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            ~TFullDisk() {
+                setrlimit(RLIMIT_FSIZE, &Saved);
+                signal(SIGXFSZ, SavedSignal);
+            }
+        } full;
+        Run(&TGraphForm::ExportDataClick);
+    }
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, "Cannot write file " + target + ": the disk may be full.");
+    EXPECT_FALSE(FileExists(target));
+    EXPECT_EQ(FolderNames(OutDir()), std::vector<std::string>{}) << "no half file is left";
+    EXPECT_TRUE(Shell.Requests().empty());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 TEST_F(PrintRunTest, TextExportOfAMissingFileReportsTheFailureOnly) {

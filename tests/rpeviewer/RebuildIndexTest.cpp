@@ -1,6 +1,7 @@
 // The rebuild of FileIndx.dat from the pattern files' headers.
 
 #include "platform/classes/Streams.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "rpeviewer/IndexFileForm.h"
@@ -9,8 +10,10 @@
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/RefreshForm.h"
 #include "tests/rpeviewer/ViewerFixture.h"
+#include "tests/support/WithoutRootAccess.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -174,6 +177,36 @@ TEST_F(RebuildIndex, FilesThatCannotBeReadAreLeftOutAndNamedInOneNotice) {
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
+TEST_F(RebuildIndex, TheNoticeSaysWhatTheHeaderScanSawAsItWasWritten) {
+    // Keywords in lower case, as some writers give them: the points line is not read as one.
+    THeader lower = TypicalHeader("QL10-1", "1");
+    for (auto& [keyword, value] : lower) {
+        for (char& c : keyword) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    WritePattern("a-lower.zpt", lower);
+    WritePattern("b-blank.zpt",
+                 Without(With(TypicalHeader("QB10-1", "2"), "NUPOIN ", "2"), "NUPOIN"));
+    WritePattern("c-none.zpt", Without(TypicalHeader("QC10-1", "3"), "NUPOIN"));
+    // A value written in UTF-8, shown as the characters it is.
+    WritePattern("d-utf8.zpt", With(TypicalHeader("QD10-1", "4"), "MDGAIN",
+                                    "\xe2\x80\x90"
+                                    "150"));
+
+    RefreshForm->RebuildIndex();
+
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(MessageBoxText(Messages()[0]).toStdString(),
+              "4 pattern files could not be read and were left out of the index:\n"
+              "a-lower.zpt: the file has no NUPOIN line, only \"nupoin\": header keywords must "
+              "be written exactly, in capitals\n"
+              "b-blank.zpt: the file has no NUPOIN line, only \"NUPOIN \": header keywords must "
+              "be written exactly, in capitals\n"
+              "c-none.zpt: the file ends before its NUPOIN line\n"
+              "d-utf8.zpt: '\u2010150' is not a valid floating point value");
+}
+
 TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) {
     struct TCase {
         const char* Name;
@@ -187,7 +220,6 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
     ASSERT_EQ(mkfifo(Dir.File("pipe/x.zpt").c_str(), 0600), 0);
     const TCase cases[] = {
         {"empty folder", Dir.File("empty")},
-        {"missing folder", Dir.File("missing")},
         {"only other files", Dir.File("other")},
         {"a folder named like a pattern file", Dir.File("folder")},
         {"a hidden pattern file", Dir.File("hidden")},
@@ -205,6 +237,40 @@ TEST_F(RebuildIndex, AFolderWithoutPatternFilesIsReportedAndLeavesAnEmptyIndex) 
         EXPECT_EQ(Screen->Cursor(), crDefault);
     }
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
+}
+
+TEST_F(RebuildIndex, AFolderThatCannotBeReadIsReportedWithItsReasonAndKeepsTheIndex) {
+    WritePattern("a.zpt", TypicalHeader("QZT10-47", "1"));
+    RefreshForm->RebuildIndex();
+    const std::string index = IndexBytes();
+    const std::string text = TextIndexBytes();
+    ASSERT_EQ(index.size(), 380u);
+    Dir.Write("locked/b.zpt", PatternText(TypicalHeader("QZT10-47", "2")));
+    ASSERT_EQ(chmod(Dir.File("locked").c_str(), 0), 0);
+    const TWithoutRootAccess user;
+    if (!user.Active()) {
+        GTEST_SKIP() << "file modes cannot bind this test";
+    }
+    struct TCase {
+        std::string Folder;
+        const char* Reason;
+    };
+    const TCase cases[] = {{Dir.File("locked"), "Permission denied"},
+                           {Dir.File("vanished"), "No such file or directory"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Folder);
+        ClearMessageLog();
+        ModalCaptions.clear();
+        Settings.SourceDir = c.Folder;
+        RefreshForm->RebuildIndex();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot read the folder " + c.Folder + ": " +
+                                                       c.Reason + "."});
+        EXPECT_EQ(IndexBytes(), index);
+        EXPECT_EQ(TextIndexBytes(), text);
+        EXPECT_EQ(ModalCaptions, std::vector<std::string>{});
+        EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+    chmod(Dir.File("locked").c_str(), 0755);
 }
 
 TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
@@ -247,8 +313,9 @@ TEST_F(RebuildIndex, SweepsTheNewIndexesOfRebuildsKilledMidway) {
     EXPECT_EQ(IndexBytes().size(), 380u);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(ExeDir())) {
-        if (entry.path().filename() != "FileIndx.dat") {
-            left.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (name != "FileIndx.dat" && name != "FileIndx.txt") {
+            left.push_back(name);
         }
     }
     std::sort(left.begin(), left.end());

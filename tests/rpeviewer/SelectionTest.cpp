@@ -79,7 +79,7 @@ TEST_F(Selection, AFirstStartBuildsTheIndexShowsItAndFillsTheLists) {
 
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
     EXPECT_EQ(IndexBytes().size(), 6 * 380u);
-    EXPECT_NE(TextIndexBytes(), "") << "FileIndx.txt lands in the current folder";
+    EXPECT_NE(TextIndexBytes(), "") << "FileIndx.txt lands in the program folder";
     EXPECT_EQ(Items(List("ListBox1")),
               (std::vector<std::string>{"   ALL   ", " 5.925-6.425", " 5.925-7.125", " 6.425-7.125",
                                         "10.700-11.700"}));
@@ -315,8 +315,11 @@ TEST_F(Selection, LocationRebuildsFromTheChosenFolderAndAlsoAfterCancel) {
         EXPECT_EQ(Settings.SourceDir, confirm ? other : DataDir());
         EXPECT_EQ(Items(List("ListBox3")).size(), confirm ? 1u : 5u);
     }
-    EXPECT_EQ(GetCurrentDir(), other) << "the folder list makes the folder it opens current";
-    EXPECT_TRUE(std::filesystem::exists(other + "/FileIndx.txt"));
+    // The folder list makes the folder it opens current; the index files stay in the program
+    // folder all the same.
+    EXPECT_EQ(GetCurrentDir(), other);
+    EXPECT_NE(TextIndexBytes().find("QOTHER8-71"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(other + "/FileIndx.txt"));
 }
 
 } // namespace

@@ -136,6 +136,34 @@ TEST_F(Settings, StoredFoldersAreTakenAsTheyStandEvenWhenEmpty) {
     EXPECT_EQ(ViewerTest::Settings.GIFfiles, ProgramFolder() + "GIF");
 }
 
+TEST_F(Settings, StartedFromAnotherFolderTheViewerKeepsItsFilesInTheProgramFolder) {
+    const TProgramFolderScope program(ExeDir());
+    // The default data folder, and a data folder stored as a name relative to the program.
+    const char* const dataFolders[] = {"", "patterns"};
+    for (const char* data : dataFolders) {
+        SCOPED_TRACE(data);
+        ForgetRegistry();
+        std::filesystem::remove(ExeDir() + "FileIndx.dat");
+        std::filesystem::remove(ExeDir() + "FileIndx.txt");
+        ModalCaptions.clear();
+        const std::string folder = *data != '\0' ? data : "NSMAdata";
+        if (*data != '\0') {
+            StoreString(SViewerSection, "SourceDir", data);
+        }
+        Dir.Write("exe/" + folder + "/QFP6-59.zpt", PatternText(TypicalHeader("QFP6-59", "5126")));
+        MakeWindows(false);
+        ASSERT_NE(GetCurrentDir() + "/", ExeDir());
+
+        Select->LoadIndex();
+        EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(IndexBytes().size(), 380u);
+        EXPECT_NE(TextIndexBytes().find("QFP6-59"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(WorkDir())) << "nothing lands in the current folder";
+        EXPECT_EQ(ViewerTest::Settings.PatternFolder(), ExeDir() + folder);
+    }
+}
+
 TEST_F(Settings, TheSharedFolderComesFromCommonFilesWithASlashAppended) {
     struct TCase {
         const char* Name;

@@ -119,7 +119,7 @@ std::string ViewerTest::IndexBytes() const {
 }
 
 std::string ViewerTest::TextIndexBytes() const {
-    return TempDir::Read(WorkDir() + "/FileIndx.txt");
+    return TempDir::Read(ExeDir() + "FileIndx.txt");
 }
 
 TModalResult ViewerTest::AnswerModal(TForm& Form) {

@@ -46,7 +46,7 @@ protected:
     std::string ExeDir() const { return Dir.File("exe/"); }
     std::string DataDir() const { return Dir.File("data"); }
     std::string WorkDir() const { return Dir.File("work"); }
-    // The bytes of FileIndx.dat in the program folder and of FileIndx.txt in the current folder.
+    // The bytes of FileIndx.dat and of FileIndx.txt in the program folder.
     std::string IndexBytes() const;
     std::string TextIndexBytes() const;
     // The captions of the modal windows shown so far (answered by AnswerModal).

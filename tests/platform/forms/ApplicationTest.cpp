@@ -188,6 +188,14 @@ TEST(MessageBoxes, KeepTheTextsBytesAndLineBreaks) {
     EXPECT_EQ(MessageLog()[0].Text, text);
 }
 
+TEST(MessageBoxes, ShowTheCharactersAFileQuotedInUtf8AndBreakLinesAtCarriageReturns) {
+    EXPECT_EQ(MessageBoxText("'\xe2\x80\x90"
+                             "150' is not a valid floating point value"),
+              QString::fromUtf8("'\u2010150' is not a valid floating point value"));
+    EXPECT_EQ(MessageBoxText("Caf\xe9\rMWAnts.dat\r\nend"),
+              QString::fromUtf8("Caf\u00e9\nMWAnts.dat\nend"));
+}
+
 // Sends the event the platform sends when the mouse comes over the widget.
 void MouseEnters(QWidget* Widget) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
