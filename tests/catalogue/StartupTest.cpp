@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -80,13 +81,27 @@ TEST_F(Startup, AMissingSharedTableShowsOneBoxAndEndsTheRunWithoutAWindow) {
     }
 }
 
+TEST_F(Startup, AFolderInPlaceOfTheBandListIsNamedAsAFolder) {
+    Install();
+    SetSideTable("MWFreq.dat", nullptr);
+    const std::string folder = ProgramFolderOfTests() + "Data/MWFreq.dat";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    EXPECT_EQ(PyloraMain(), 1);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Text,
+              ErrorText("MWFreq.dat does not exist (" + folder + " is a folder)", ""));
+    EXPECT_TRUE(App.Terminated());
+}
+
 TEST_F(Startup, AWindowThatCannotBeMadeShowsItsFailureAndEndsTheRun) {
     Install();
     SetSideTable("MWAntTypes.dat", "Types\r\nPL\r\nFP\r\n");
     EXPECT_EQ(PyloraMain(), 1);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_EQ(MessageLog()[0].Text, ErrorText("TypeData: Field 'Type' not found", ""));
+    EXPECT_EQ(MessageLog()[0].Text, ErrorText("TypeData: Field 'Type' not found in " +
+                                                  ProgramFolderOfTests() + "Data/MWAntTypes.dat",
+                                              ""));
     EXPECT_TRUE(App.Terminated());
     // The query dialog failed: nothing after it was made.
     EXPECT_EQ(ComponentNames(App), (TTexts{"DataMod", "frmAntCat"}));
@@ -145,6 +160,11 @@ std::function<std::string(const std::string&)> Cut(int Kept, int Fields) {
     };
 }
 
+// A file of no bytes in place of the table.
+std::string NoBytes(const std::string&) {
+    return std::string();
+}
+
 // 3,000 random bytes in place of the table, the same ones in every run.
 std::string RandomBytes(const std::string&) {
     std::mt19937 generator(12);
@@ -159,42 +179,50 @@ const TDamage kDamages[] = {
     // The band, type and size lists fill the query dialog's combo boxes: without them the run
     // ends.
     {"FreqRenamed", "MWFreq.dat", Renamed("Freq", "Freqs"), false,
-     "FreqData: Field 'Freq' not found", ""},
+     "FreqData: Field 'Freq' not found in {data}MWFreq.dat", ""},
     {"TypesRenamed", "MWAntTypes.dat", Renamed("Type", "Types"), false,
-     "TypeData: Field 'Type' not found", ""},
+     "TypeData: Field 'Type' not found in {data}MWAntTypes.dat", ""},
     {"SizesRenamed", "MWAntSizes.dat", Renamed("Diameter_FT_M", "Size"), false,
-     "AntSizeData: Field 'Diameter_FT_M' not found", ""},
+     "AntSizeData: Field 'Diameter_FT_M' not found in {data}MWAntSizes.dat", ""},
     {"FreqRandom", "MWFreq.dat", RandomBytes, false, ""},
+    {"FreqEmpty", "MWFreq.dat", NoBytes, false, "Cannot Open Empty File {data}MWFreq.dat", ""},
     {"TypesRandom", "MWAntTypes.dat", RandomBytes, false, ""},
     {"SizesRandom", "MWAntSizes.dat", RandomBytes, false, ""},
     // The companion tables fail in the first antenna's lookups, which show their box and leave
     // the view without its command; the program goes on.
     {"TowerRenamed", "Tower.dat", Renamed("Antenna_Type", "Types"), true,
-     "TowerData: Field 'Antenna_Type' not found", "loading Tower Interface data"},
+     "TowerData: Field 'Antenna_Type' not found in {data}Tower.dat",
+     "loading Tower Interface data"},
     {"TowerRandom", "Tower.dat", RandomBytes, true, ""},
+    {"TowerEmpty", "Tower.dat", NoBytes, true, "Cannot Open Empty File {data}Tower.dat",
+     "loading Tower Interface data"},
     {"TowerShort", "Tower.dat", Cut(1, 5), true,
      "Line 2 of {data}Tower.dat has 5 fields; field 6 (C) is missing",
      "loading Tower Interface data"},
     {"WindloadRenamed", "Windload.dat", Renamed("Antenna_Type", "Types"), true,
-     "Field 'Antenna_Type' not found.", "loading Windload data"},
+     "Field 'Antenna_Type' not found in {data}Windload.dat.", "loading Windload data"},
     {"WindloadRandom", "Windload.dat", RandomBytes, true, ""},
     {"WindloadShort", "Windload.dat", Cut(1, 4), true,
      "Line 2 of {data}Windload.dat has 4 fields; field 5 (FaMax_lb) is missing",
      "loading Windload data"},
-    {"IndexRenamed", "FileIndx.txt", Renamed("ModNum", "Model"), true, "Field 'ModNum' not found.",
-     " loading RPE data"},
+    {"IndexRenamed", "FileIndx.txt", Renamed("ModNum", "Model"), true,
+     "Field 'ModNum' not found in {data}FileIndx.txt.", " loading RPE data"},
     {"IndexRandom", "FileIndx.txt", RandomBytes, true, ""},
-    {"PricingRenamed", "M_LOM.dat", Renamed("PartNo", "Part"), true, "Field 'PartNo' not found.",
-     " loading Pricing data"},
+    {"PricingRenamed", "M_LOM.dat", Renamed("PartNo", "Part"), true,
+     "Field 'PartNo' not found in {shared}M_LOM.dat.", " loading Pricing data"},
     {"PricingRandom", "M_LOM.dat", RandomBytes, true, ""},
+    {"PricingEmpty", "M_LOM.dat", NoBytes, true, "Cannot Open Empty File {shared}M_LOM.dat",
+     " loading Pricing data"},
     {"PricingShort", "M_LOM.dat", Cut(1, 2), true,
      "Line 2 of {shared}M_LOM.dat has 2 fields; field 3 (USPrice) is missing",
      " loading Pricing data"},
     // The antenna list: a failed load leaves the list empty; a short first antenna is shown
     // with its gaps.
     {"AntennasRenamed", "MWAnts.dat", Renamed("Freq", "Band"), true,
-     "AntData: Field 'Freq' not found", "in loading Antenna data"},
+     "AntData: Field 'Freq' not found in {shared}MWAnts.dat", "in loading Antenna data"},
     {"AntennasRandom", "MWAnts.dat", RandomBytes, true, ""},
+    {"AntennasEmpty", "MWAnts.dat", NoBytes, true, "Cannot Open Empty File {shared}MWAnts.dat",
+     "in loading Antenna data"},
     {"AntennasShort", "MWAnts.dat", Cut(3, 4), true,
      "Line 4 of {shared}MWAnts.dat has 4 fields; field 5 (Misc) is missing",
      "in loading Antenna data"},
