@@ -122,10 +122,13 @@ void TFilterDataSet::CheckRead(const TTableStream& Stream) const {
 void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     FFullFileName = ResolveFileName();
     if (!FileExists(FFullFileName)) {
-        // A folder of that name is there, though: the message says where.
-        throw EDatabaseError(DirectoryExists(FFullFileName)
-                                 ? FFileName + " does not exist (" + FFullFileName + " is a folder)"
-                                 : FFileName + " does not exist");
+        std::string message = FFileName + " does not exist";
+        // A folder of that name is there, though: the message says so, and where.
+        if (DirectoryExists(FFullFileName)) {
+            message += FFullFileName == FFileName ? " (it is a folder)"
+                                                  : " (" + FFullFileName + " is a folder)";
+        }
+        throw EDatabaseError(message);
     }
     TTableStream& stream = Lines.Stream;
     Lines.Read = true;

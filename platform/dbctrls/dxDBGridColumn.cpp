@@ -8,6 +8,7 @@
 void TdxDBGridColumn::SetFieldName(const std::string& Value) {
     if (Value != FFieldName) {
         FFieldName = Value;
+        FLastLabel.clear();
         FModel.ColumnFieldChanged(*this);
     }
 }
@@ -21,5 +22,8 @@ void TdxDBGridColumn::SetWidth(int Value) {
 }
 
 std::string TdxDBGridColumn::Caption() const {
-    return FField != nullptr ? FField->DisplayLabel() : FFieldName;
+    if (FField != nullptr) {
+        return FField->DisplayLabel();
+    }
+    return FLastLabel.empty() ? FFieldName : FLastLabel;
 }

@@ -11,6 +11,7 @@
 #include "catalogue/uTower.h"
 #include "catalogue/uWindload.h"
 #include "tests/catalogue/CatalogueFixture.h"
+#include "tests/catalogue/TableDamage.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <random>
 
 namespace catalogue_test {
 namespace {
@@ -135,46 +135,6 @@ std::function<std::string(const std::string&)> Renamed(const std::string& From,
     };
 }
 
-// The table with every line after its first Kept lines cut to its first Fields fields.
-std::function<std::string(const std::string&)> Cut(int Kept, int Fields) {
-    return [=](const std::string& Table) {
-        std::string damaged;
-        size_t start = 0;
-        for (int line = 0; start < Table.size(); ++line) {
-            const size_t end = std::min(Table.find("\r\n", start), Table.size());
-            std::string text = Table.substr(start, end - start);
-            size_t cut = std::string::npos;
-            for (int i = 0; line >= Kept && i < Fields; ++i) {
-                cut = text.find('|', cut == std::string::npos ? 0 : cut + 1);
-                if (cut == std::string::npos) {
-                    break;
-                }
-            }
-            if (cut != std::string::npos) {
-                text.resize(cut);
-            }
-            damaged += text + "\r\n";
-            start = end + 2;
-        }
-        return damaged;
-    };
-}
-
-// A file of no bytes in place of the table.
-std::string NoBytes(const std::string&) {
-    return std::string();
-}
-
-// 3,000 random bytes in place of the table, the same ones in every run.
-std::string RandomBytes(const std::string&) {
-    std::mt19937 generator(12);
-    std::string bytes(3000, '\0');
-    for (char& byte : bytes) {
-        byte = static_cast<char>(generator() & 0xFF);
-    }
-    return bytes;
-}
-
 const TDamage kDamages[] = {
     // The band, type and size lists fill the query dialog's combo boxes: without them the run
     // ends.
@@ -230,7 +190,7 @@ const TDamage kDamages[] = {
 
 class DamagedInstallation : public TCatalogueTest, public ::testing::WithParamInterface<TDamage> {};
 
-TEST_P(DamagedInstallation, ShowsABoxAndEndsOrGoesOnWithoutAborting) {
+TEST_P(DamagedInstallation, ShowsABoxOnceAndEndsOrGoesOnWithoutAborting) {
     const TDamage& damage = GetParam();
     Install();
     const bool shared = SharedTables().count(damage.Table) != 0;
@@ -263,6 +223,15 @@ TEST_P(DamagedInstallation, ShowsABoxAndEndsOrGoesOnWithoutAborting) {
     }
     if (damage.Runs) {
         EXPECT_NE(frmFindRecord, nullptr) << "every window is made";
+    }
+    // A damaged companion table has had its box: walking on through the list shows no more.
+    if (damage.Runs && damage.Table != "MWAnts.dat") {
+        const size_t shown = MessageLog().size();
+        for (int step = 0; step < 3; ++step) {
+            DataMod->AntData->Next();
+        }
+        EXPECT_EQ(DataMod->AntData->RecNo(), 4);
+        EXPECT_EQ(MessageLog().size(), shown);
     }
 }
 

@@ -178,9 +178,13 @@ TEST(FilterDataSet, MissingFileIsNamedAsSetAndEmptyFileNameNeedsAKnownHeader) {
     std::filesystem::create_directory(ProgramFolder() + data.Name() + "Tower.dat");
     table.SetPath(data.Name());
     table.SetFileName("Tower.dat");
-    EXPECT_EQ(MessageOf([&] { table.Open(); }), "Tower.dat does not exist (" + ProgramFolder() +
-                                                    data.Name() + "Tower.dat is a folder)");
+    const std::string folder = ProgramFolder() + data.Name() + "Tower.dat";
+    EXPECT_EQ(MessageOf([&] { table.Open(); }),
+              "Tower.dat does not exist (" + folder + " is a folder)");
+    // Named by its full path, it is not named twice.
     table.SetPath("");
+    table.SetFileName(folder);
+    EXPECT_EQ(MessageOf([&] { table.Open(); }), folder + " does not exist (it is a folder)");
     table.SetFileName("");
     EXPECT_EQ(MessageOf([&] { table.Open(); }),
               "Error encountered opening file : Missing Field Names");
