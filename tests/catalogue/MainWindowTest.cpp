@@ -122,6 +122,9 @@ TEST_F(MainWindow, IsLaidOutAsItsDescriptionSays) {
     EXPECT_EQ(frmAntCat->ExecuteApp1->AppName(), "QLX_RPE");
     EXPECT_EQ(frmAntCat->ExecuteApp2->AppName(), "QLX_PNB");
     EXPECT_EQ(frmAntCat->DBKvReporter1->ValueColumnLeft(), 460);
+    // The export's file types, each with its pattern once.
+    EXPECT_EQ(frmAntCat->SaveDialog1->FilterNames(),
+              (TTexts{"Text File (*.txt)", "Excel File (*.xls)"}));
 }
 
 TEST_F(MainWindow, MovingTheCursorUpdatesStatusBarPictureAndActions) {

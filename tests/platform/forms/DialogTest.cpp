@@ -67,7 +67,9 @@ TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.gif"));
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
+    EXPECT_EQ(MessageLog()[0].Caption, "Confirm Save As");
     EXPECT_EQ(MessageLog()[0].Text, existing + " already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbYes) | mbNo);
 
     // Without the option the file is taken as it is.
     ClearMessageLog();
@@ -78,6 +80,66 @@ TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
     };
     ASSERT_TRUE(plain.Execute());
     EXPECT_TRUE(MessageLog().empty());
+}
+
+// A folder is never offered for replacing: the person is told it is a folder and chooses again,
+// or cancels.
+TEST(SaveDialog, AFolderIsNeverReplaced) {
+    TempDir dir;
+    const std::string folder = dir.File("R1234.txt");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    TSaveDialog dialog(nullptr);
+    dialog.SetDefaultExt("txt");
+    dialog.SetOptions(ofOverwritePrompt);
+    dialog.SetFileName(dir.File("proposed.txt"));
+    TTestResponder responder;
+    std::vector<std::string> names = {dir.File("R1234"), dir.File("R1234b.txt")};
+    responder.OnFileDialog = [&](TFileDialog& d) {
+        if (names.empty()) {
+            return false;
+        }
+        d.SetFileName(names.front());
+        names.erase(names.begin());
+        return true;
+    };
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
+    EXPECT_EQ(MessageLog()[0].Caption, "Save As");
+    EXPECT_EQ(MessageLog()[0].Text, folder + " is a folder.\r\nChoose a file name and try again.");
+    EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK));
+
+    ClearMessageLog();
+    names = {folder};
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
+    EXPECT_EQ(MessageLog().size(), 1u);
+    // Asked of a folder directly, the question is not put either.
+    ClearMessageLog();
+    EXPECT_FALSE(ConfirmReplace(folder));
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK));
+}
+
+TEST(FileDialog, ListsEachFilterWithItsPatternsOnce) {
+    struct TCase {
+        const char* Filter;
+        std::vector<std::string> Names;
+    };
+    const TCase cases[] = {
+        {"Text File (*.txt)|*.txt|Excel File (*.xls)|*.xls",
+         {"Text File (*.txt)", "Excel File (*.xls)"}},
+        {"JPG Image File (.jpg)|*.jpg|PDF File Format (.pdf)|*.pdf",
+         {"JPG Image File (.jpg) (*.jpg)", "PDF File Format (.pdf) (*.pdf)"}},
+        {"Pictures (*.gif;*.jpg)|*.gif;*.jpg", {"Pictures (*.gif;*.jpg)"}},
+        {"Pictures|*.gif;*.jpg|All|*", {"Pictures (*.gif *.jpg)", "All (*)"}},
+    };
+    for (const TCase& c : cases) {
+        TSaveDialog dialog(nullptr);
+        dialog.SetFilter(c.Filter);
+        EXPECT_EQ(dialog.FilterNames(), c.Names) << c.Filter;
+    }
 }
 
 TEST(SaveDialog, CancellingKeepsTheProposedName) {
