@@ -8,6 +8,8 @@
 void TdxDBGridColumn::SetFieldName(const std::string& Value) {
     if (Value != FFieldName) {
         FFieldName = Value;
+        // The field shown before, and its label, go with its name.
+        FField = nullptr;
         FLastLabel.clear();
         FModel.ColumnFieldChanged(*this);
     }

@@ -174,6 +174,9 @@ TEST_F(DxDBGrid, ShowsTheFieldsUnderTheirDisplayLabels) {
     EXPECT_EQ(CurrentRow(), -1);
     Grid.Columns(2)->SetFieldName("Gain");
     EXPECT_EQ(Head(2), "Gain");
+    Data.Table.Open();
+    Grid.Columns(1)->SetFieldName("Band");
+    EXPECT_EQ(Head(1), "Band") << "no such field";
 }
 
 TEST_F(DxDBGrid, CurrentRowFollowsTheCursor) {
