@@ -20,6 +20,18 @@
 
 namespace {
 
+// Answers each file dialog with the next of Names, and cancels once they are used up.
+void ChooseInTurn(TTestResponder& Responder, std::vector<std::string>& Names) {
+    Responder.OnFileDialog = [&Names](TFileDialog& d) {
+        if (Names.empty()) {
+            return false;
+        }
+        d.SetFileName(Names.front());
+        Names.erase(Names.begin());
+        return true;
+    };
+}
+
 TEST(SaveDialog, ProposesANameAndAddsTheDefaultExtension) {
     TempDir dir;
     TSaveDialog dialog(nullptr);
@@ -57,11 +69,7 @@ TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
     dialog.SetOptions(ofOverwritePrompt);
     TTestResponder responder;
     std::vector<std::string> names = {existing, dir.File("R1234b.gif")};
-    responder.OnFileDialog = [&](TFileDialog& d) {
-        d.SetFileName(names.front());
-        names.erase(names.begin());
-        return true;
-    };
+    ChooseInTurn(responder, names);
     responder.OnMessageBox = [](const TMessageRecord&) { return mrNo; };
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.gif"));
@@ -94,14 +102,7 @@ TEST(SaveDialog, AFolderIsNeverReplaced) {
     dialog.SetFileName(dir.File("proposed.txt"));
     TTestResponder responder;
     std::vector<std::string> names = {dir.File("R1234"), dir.File("R1234b.txt")};
-    responder.OnFileDialog = [&](TFileDialog& d) {
-        if (names.empty()) {
-            return false;
-        }
-        d.SetFileName(names.front());
-        names.erase(names.begin());
-        return true;
-    };
+    ChooseInTurn(responder, names);
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
     ASSERT_EQ(MessageLog().size(), 1u);
