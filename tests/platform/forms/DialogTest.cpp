@@ -32,6 +32,15 @@ void ChooseInTurn(TTestResponder& Responder, std::vector<std::string>& Names) {
     };
 }
 
+// The one box shown so far: a warning with that caption, text and buttons.
+void ExpectOneWarning(const std::string& Caption, const std::string& Text, TMsgDlgButtons Buttons) {
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
+    EXPECT_EQ(MessageLog()[0].Caption, Caption);
+    EXPECT_EQ(MessageLog()[0].Text, Text);
+    EXPECT_EQ(MessageLog()[0].Buttons, Buttons);
+}
+
 TEST(SaveDialog, ProposesANameAndAddsTheDefaultExtension) {
     TempDir dir;
     TSaveDialog dialog(nullptr);
@@ -73,11 +82,8 @@ TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
     responder.OnMessageBox = [](const TMessageRecord&) { return mrNo; };
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.gif"));
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
-    EXPECT_EQ(MessageLog()[0].Caption, "Confirm Save As");
-    EXPECT_EQ(MessageLog()[0].Text, existing + " already exists.\r\nDo you want to replace it?");
-    EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbYes) | mbNo);
+    ExpectOneWarning("Confirm Save As", existing + " already exists.\r\nDo you want to replace it?",
+                     TMsgDlgButtons(mbYes) | mbNo);
 
     // Without the option the file is taken as it is.
     ClearMessageLog();
@@ -105,22 +111,18 @@ TEST(SaveDialog, AFolderIsNeverReplaced) {
     ChooseInTurn(responder, names);
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
-    EXPECT_EQ(MessageLog()[0].Caption, "Save As");
-    EXPECT_EQ(MessageLog()[0].Text, folder + " is a folder.\r\nChoose a file name and try again.");
-    EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK));
+    const std::string folderBox = folder + " is a folder.\r\nChoose a file name and try again.";
+    ExpectOneWarning("Save As", folderBox, mbOK);
 
     ClearMessageLog();
     names = {folder};
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
-    EXPECT_EQ(MessageLog().size(), 1u);
+    ExpectOneWarning("Save As", folderBox, mbOK);
     // Asked of a folder directly, the question is not put either.
     ClearMessageLog();
     EXPECT_FALSE(ConfirmReplace(folder));
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK));
+    ExpectOneWarning("Save As", folderBox, mbOK);
 }
 
 TEST(FileDialog, ListsEachFilterWithItsPatternsOnce) {
