@@ -80,7 +80,8 @@ public:
 };
 
 // Asks, as a save dialog with ofOverwritePrompt does, whether an existing file may be replaced:
-// true when there is no such file or the person answers Yes.
+// true when there is no such file or the person answers Yes. A folder of that name is never
+// offered for replacing: the person is told it is a folder, and the answer is false.
 bool ConfirmReplace(const std::string& FileName);
 
 class TSaveDialog : public TFileDialog {
