@@ -33,6 +33,8 @@ TAboutBox::TAboutBox(TComponent* AOwner)
     FUi->pnlEaster->setVisible(false);
     QObject::connect(FUi->OKButton, &QPushButton::clicked, Widget(),
                      Guarded([this] { OKButtonClick(); }));
+    // The box's only button closes it on Escape too.
+    SetCancelButton(FUi->OKButton);
     SetOnKeyUp([this](unsigned short& Key, TShiftState Shift) { FormKeyUp(Key, Shift); });
     SetOnClose([this](TCloseAction& Action) { FormClose(Action); });
 }

@@ -322,6 +322,9 @@ void TfrmAntCat::Export1Click() {
 }
 
 void TfrmAntCat::Find1Click() {
+    // An antenna line the search passes over because it is short of fields is reported as the
+    // list reports it: once for the line.
+    frmFindRecord->SetOnUnreadableRecord([] { DataMod->CurrentAntennaReadable(); });
     if (frmFindRecord->Execute(dsAntData->DataSet())) {
         frmFindRecord->FindRecord("PartNum");
     }

@@ -7,9 +7,12 @@
 // the lookups that narrow the companion tables to the current antenna. Every window reaches the
 // tables through the single instance DataMod.
 
+#include "catalogue/DamagedFiles.h"
 #include "catalogue/uQueryTypes.h"
 #include "platform/forms/DataModule.h"
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -110,15 +113,21 @@ public:
     // Closes the antenna list and the tables that follow the current antenna.
     void CloseAntennaData();
     // Whether every field of the current antenna can be read. When its line is short of fields,
-    // shows the error box with the antenna list's context, closes the tables that follow the
-    // current antenna and returns false. True while the antenna list is closed.
+    // closes the tables that follow the current antenna and returns false, having told the user
+    // as CurrentAntennaReadable does. True while the antenna list is closed.
     bool CheckCurrentAntenna();
+    // Whether every field of the current antenna can be read. When its line is short of fields,
+    // shows the error box with the antenna list's context, once for each damaged line of the
+    // antenna file as it stood when the list was loaded, and returns false.
+    bool CurrentAntennaReadable();
 
     // The lookups that follow the current antenna: each narrows its companion table to the
     // current antenna and tells whether it holds a record. With the antenna list closed each
     // returns false without touching its table; a failure, a record whose line is short of fields
     // among them, closes the table, shows the error box with the lookup's context, and returns
-    // false.
+    // false. The box comes once for a file in a given state: while the file stays as it stood
+    // when it failed, the lookup returns false at once, for every antenna, and shows nothing;
+    // once it has changed it is read again.
     bool OpenPricing();
     bool OpenTowerData();
     bool OpenWindloadData();
@@ -139,6 +148,11 @@ private:
     void DataModuleDestroy();
     bool OpenWindData(TFilterDataSet* Table, const std::string& Key, const std::string& Size,
                       const std::string& Radome);
+    // The frame of a lookup over the file of Tables (the first one's): runs Narrow unless the
+    // antenna list is closed or the file stands as it stood when it was found damaged; on a
+    // failure closes Tables and tells the user once for the file's state.
+    bool RunLookup(std::initializer_list<TFilterDataSet*> Tables, const char* Context,
+                   const std::function<bool()>& Narrow);
 
     std::string FAppPath;
     std::string FDataPath;
@@ -148,6 +162,10 @@ private:
     // when their files change. The tables' records hold the texts they read, so the tables may
     // outlive it: they only close once it has gone.
     std::unique_ptr<TTableCache> FCompanionTexts;
+    // The table files found damaged, and what has been told of them.
+    TDamagedFiles FDamagedFiles;
+    // The antenna file as it stood when the list was last loaded.
+    TDamagedFiles::TState FAntennaFileState;
 };
 
 // The shared folder named by the registry value "Path" of "Software\Varnok\Common Files", with a

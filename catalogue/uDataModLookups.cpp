@@ -54,28 +54,49 @@ std::string ColumnText(const TFilterDataSet* Table, const std::string& Column) {
 
 } // namespace
 
-bool TDataMod::OpenPricing() {
+bool TDataMod::RunLookup(std::initializer_list<TFilterDataSet*> Tables, const char* Context,
+                         const std::function<bool()>& Narrow) {
     if (!AntData->Active()) {
         return false;
     }
+    const auto closeTables = [&] {
+        for (TFilterDataSet* table : Tables) {
+            table->Close();
+        }
+    };
+    // The state is taken before the file is read: a change while it is read counts as a change
+    // after the failure, and is read again at the next move.
+    const std::string file = (*Tables.begin())->ResolveFileName();
+    const TDamagedFiles::TState state = TDamagedFiles::StateOf(file);
+    if (FDamagedFiles.Damaged(file, state)) {
+        closeTables();
+        return false;
+    }
     try {
+        const bool found = Narrow();
+        FDamagedFiles.Forget(file);
+        return found;
+    } catch (const std::exception& e) {
+        closeTables();
+        if (FDamagedFiles.Note(file, state, std::string())) {
+            ShowError(e.what(), Context);
+        }
+        return false;
+    }
+}
+
+bool TDataMod::OpenPricing() {
+    return RunLookup({LOMData}, SContextPricing, [this] {
         const bool found = NarrowTable(LOMData, "PartNo=" + QuotedStr(GetPartNumber()), true);
         if (found) {
             ReadWholeRecord(LOMData);
         }
         return found;
-    } catch (const std::exception& e) {
-        LOMData->Close();
-        ShowError(e.what(), SContextPricing);
-        return false;
-    }
+    });
 }
 
 bool TDataMod::OpenTowerData() {
-    if (!AntData->Active()) {
-        return false;
-    }
-    try {
+    return RunLookup({TowerData}, SContextTower, [this] {
         const std::string type = AntDataType->AsString();
         const std::string size = AntDataDiameter_Ft_M->AsString();
         const bool found = NarrowTable(TowerData,
@@ -86,11 +107,7 @@ bool TDataMod::OpenTowerData() {
             ReadWholeRecord(TowerData);
         }
         return found;
-    } catch (const std::exception& e) {
-        TowerData->Close();
-        ShowError(e.what(), SContextTower);
-        return false;
-    }
+    });
 }
 
 bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const std::string& Size,
@@ -106,10 +123,7 @@ bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const
 }
 
 bool TDataMod::OpenWindloadData() {
-    if (!AntData->Active()) {
-        return false;
-    }
-    try {
+    return RunLookup({WindData_Radome, WindData_NoRadome}, SContextWindload, [this] {
         const std::string type = AntDataType->AsString();
         const std::string size = AntDataDiameter_Ft_M->AsString();
         std::string key = type;
@@ -148,25 +162,13 @@ bool TDataMod::OpenWindloadData() {
             WindData_Radome->Close();
             return false;
         }
-    } catch (const std::exception& e) {
-        WindData_NoRadome->Close();
-        WindData_Radome->Close();
-        ShowError(e.what(), SContextWindload);
-        return false;
-    }
+    });
 }
 
 bool TDataMod::OpenRPEIndex() {
-    if (!AntData->Active()) {
-        return false;
-    }
-    try {
+    return RunLookup({RPEData}, SContextRPE, [this] {
         return NarrowTable(RPEData, "ModNum=" + QuotedStr(GetPartNumber()), true);
-    } catch (const std::exception& e) {
-        RPEData->Close();
-        ShowError(e.what(), SContextRPE);
-        return false;
-    }
+    });
 }
 
 std::string TDataMod::GetAntennaImageFile() const {

@@ -16,6 +16,7 @@ bool TDataMod::LoadAntennaList() {
         if (!(FQueryType == TQueryType(qtAll))) {
             ApplyQueryFilter();
         }
+        FAntennaFileState = TDamagedFiles::StateOf(AntData->ResolveFileName());
         {
             // The tables write their numbers with a full stop, and so does the query (see
             // FilterNumber): numbers compare as written, whatever the user's separator.
@@ -67,6 +68,18 @@ void TDataMod::CloseAntennaData() {
 }
 
 bool TDataMod::CheckCurrentAntenna() {
+    if (CurrentAntennaReadable()) {
+        return true;
+    }
+    LOMData->Close();
+    TowerData->Close();
+    WindData_NoRadome->Close();
+    WindData_Radome->Close();
+    RPEData->Close();
+    return false;
+}
+
+bool TDataMod::CurrentAntennaReadable() {
     if (!AntData->Active() || AntData->IsEmpty()) {
         return true;
     }
@@ -76,12 +89,10 @@ bool TDataMod::CheckCurrentAntenna() {
         }
         return true;
     } catch (const std::exception& e) {
-        LOMData->Close();
-        TowerData->Close();
-        WindData_NoRadome->Close();
-        WindData_Radome->Close();
-        RPEData->Close();
-        ShowError(e.what(), SContextAntennaData);
+        // The message names the line and its first missing field: one message for each line.
+        if (FDamagedFiles.Note(AntData->ResolveFileName(), FAntennaFileState, e.what())) {
+            ShowError(e.what(), SContextAntennaData);
+        }
         return false;
     }
 }

@@ -87,9 +87,19 @@ void TfrmFindRecord::FindRecord(const std::string& FieldName) {
         bool found = false;
         table->First();
         while (!table->Eof()) {
-            if (Matches(field->AsString(), text, mode)) {
+            std::string value;
+            bool readable = true;
+            try {
+                value = field->AsString();
+            } catch (const std::exception&) {
+                readable = false;
+            }
+            if (readable && Matches(value, text, mode)) {
                 found = true;
                 break;
+            }
+            if (!readable && FOnUnreadableRecord) {
+                FOnUnreadableRecord();
             }
             table->Next();
         }

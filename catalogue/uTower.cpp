@@ -51,6 +51,7 @@ TfrmTower::TfrmTower(TComponent* AOwner)
     QObject::connect(FUi->btnPrint, &QPushButton::clicked, Widget(),
                      Guarded([this] { Print1Click(); }));
     SetButtonModalResult(FUi->btnCancel, mrOk);
+    SetCancelButton(FUi->btnCancel);
     SetOnClose([this](TCloseAction& Action) { FormClose(Action); });
 
     dsTower = new TDataSource(this); // owned by the window

@@ -26,14 +26,16 @@ struct TOutcome {
     TRecords Records;
 };
 
-// What full evaluation keeps of the data lines (with FirstMatchOnly, the first line it keeps).
-TOutcome Evaluate(const std::string& Filter, const TModList& FieldNames, char Delimiter,
-                  const std::vector<std::string_view>& Lines, bool FirstMatchOnly) {
+// What full evaluation keeps of the data lines of File (with FirstMatchOnly, the first line it
+// keeps).
+TOutcome Evaluate(const std::string& File, const std::string& Filter, const TModList& FieldNames,
+                  char Delimiter, const std::vector<std::string_view>& Lines, bool FirstMatchOnly) {
     TOutcome outcome;
     std::vector<std::string_view> kept;
     try {
         TExprFilter filter(&FieldNames);
         filter.SetDelimiter(Delimiter);
+        filter.SetSourceName(File);
         filter.SetFilterText(Filter);
         for (const std::string_view line : Lines) {
             if (filter.Evaluate(line)) {
@@ -106,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     for (const bool firstMatchOnly : {false, true}) {
         const TOutcome loaded = Load(file, filter, delimiter, true, firstMatchOnly);
         const TOutcome evaluated =
-            Evaluate(filter, fieldNames, delimiter, dataLines, firstMatchOnly);
+            Evaluate(file, filter, fieldNames, delimiter, dataLines, firstMatchOnly);
         Check(loaded.Failed == evaluated.Failed && loaded.Message == evaluated.Message,
               "the table " + (loaded.Failed ? "failed with \"" + loaded.Message + "\"" : "loaded") +
                   ", full evaluation " +

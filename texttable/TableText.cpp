@@ -44,6 +44,15 @@ bool GetFileStamp(const std::string& FileName, TFileStamp& Stamp) {
     return true;
 }
 
+bool GetPathStamp(const std::string& Path, TFileStamp& Stamp) {
+    struct stat info {};
+    if (stat(Path.c_str(), &info) != 0) {
+        return false;
+    }
+    Stamp = StampOf(info);
+    return true;
+}
+
 TTableText::TTableText(TCharBlock Block, size_t Size)
     : FBlock(std::move(Block))
     , FSize(Size) {

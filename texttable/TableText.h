@@ -27,6 +27,9 @@ struct TFileStamp {
 // The stamp of FileName as it stands; false when the file cannot be looked at or is no regular
 // file.
 bool GetFileStamp(const std::string& FileName, TFileStamp& Stamp);
+// The stamp of whatever stands at Path, a folder or other entry as well as a file; false when
+// nothing can be looked at there.
+bool GetPathStamp(const std::string& Path, TFileStamp& Stamp);
 
 class TTableText {
 public:

@@ -296,7 +296,8 @@ void TExprFilter::ParseComparison() {
         }
     }
     if (expression.FColumn < 0) {
-        throw Exception("Field '" + FTokenText + "' not found.");
+        throw Exception("Field '" + FTokenText + "' not found" +
+                        (FSourceName.empty() ? std::string() : " in " + FSourceName) + ".");
     }
     NextToken();
 

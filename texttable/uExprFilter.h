@@ -76,6 +76,9 @@ public:
     // Stores the text; it is parsed at the next evaluation that finds no parsed items.
     void SetFilterText(const std::string& Text) { FFilterText = Text; }
     void SetDelimiter(char Delimiter) { FDelimiter = Delimiter; }
+    // The file the filter's lines come from, which the message of a field the header lacks
+    // names; empty for none.
+    void SetSourceName(const std::string& Value) { FSourceName = Value; }
 
     // True when Line passes the filter; an empty filter text passes every line.
     bool Evaluate(std::string_view Line);
@@ -119,6 +122,7 @@ private:
     int FTokenKind = 0;
     const TModList* FFieldNames;
     char FDelimiter = '|';
+    std::string FSourceName;
 };
 
 // The raw text (nothing trimmed) of column FieldNumber (0-based) of Line; empty beyond the last

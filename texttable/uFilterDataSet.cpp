@@ -122,7 +122,13 @@ void TFilterDataSet::CheckRead(const TTableStream& Stream) const {
 void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     FFullFileName = ResolveFileName();
     if (!FileExists(FFullFileName)) {
-        throw EDatabaseError(FFileName + " does not exist");
+        std::string message = FFileName + " does not exist";
+        // A folder of that name is there, though: the message says so, and where.
+        if (DirectoryExists(FFullFileName)) {
+            message += FFullFileName == FFileName ? " (it is a folder)"
+                                                  : " (" + FFullFileName + " is a folder)";
+        }
+        throw EDatabaseError(message);
     }
     TTableStream& stream = Lines.Stream;
     Lines.Read = true;
@@ -139,7 +145,7 @@ void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     const bool anyLine = stream.NextLine(line);
     CheckRead(stream);
     if (!anyLine) {
-        throw EDatabaseError("Cannot Open Empty File");
+        throw EDatabaseError("Cannot Open Empty File " + FFullFileName);
     }
     FFieldNamesLine = std::string(line);
     if (FHasDisplayLabels) {
@@ -219,6 +225,7 @@ void TFilterDataSet::LoadRecords() {
     }
     TExprFilter filter(&FFieldNames);
     filter.SetDelimiter(FDelimiter);
+    filter.SetSourceName(FFullFileName);
     const bool filtered = Filtered();
     if (filtered) {
         filter.SetFilterText(Filter());
@@ -380,12 +387,12 @@ bool TFilterDataSet::GetFieldData(const TField* Field, std::string* Buffer) {
 void TFilterDataSet::ShortLineError(int Record, const TField& Field) const {
     const int line = LineNumberOf(Record);
     const int pieces = Records().PieceCount(Record);
-    throw EStringListError(
-        line > 0
-            ? Format("Line %d of %s has %d fields; field %d (%s) is missing", line,
-                     FFullFileName.c_str(), pieces, Field.Index() + 1, Field.FieldName().c_str())
-            : Format("A line of %s has %d fields; field %d (%s) is missing", FFullFileName.c_str(),
-                     pieces, Field.Index() + 1, Field.FieldName().c_str()));
+    const std::string missing = Format(pieces == 1 ? "has %d field; field %d (%s) is missing"
+                                                   : "has %d fields; field %d (%s) is missing",
+                                       pieces, Field.Index() + 1, Field.FieldName().c_str());
+    throw EStringListError(line > 0
+                               ? Format("Line %d of %s ", line, FFullFileName.c_str()) + missing
+                               : Format("A line of %s ", FFullFileName.c_str()) + missing);
 }
 
 // The number of the file line a record reads from, counting from 1, or 0 when it no longer reads

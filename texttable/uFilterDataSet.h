@@ -63,6 +63,11 @@ public:
     void SetHasDisplayLabels(bool Value) { FHasDisplayLabels = Value; }
     // The resolved name of the last file opened.
     const std::string& FullFileName() const { return FFullFileName; }
+    // The name of the file the next open reads: the program's folder, Path and FileName joined
+    // when Path is set, else FileName.
+    std::string ResolveFileName() const;
+    // The resolved name of the last file opened, which the field errors name.
+    std::string SourceName() const override { return FFullFileName; }
     // The cache the table takes its file's text from, or nullptr to read the file at every open;
     // not owned, and it must outlive the table's open records.
     void SetTextCache(TTableCache* Value) { FTextCache = Value; }
@@ -97,7 +102,6 @@ private:
     // Where the kept lines of a load go.
     class TKeeper;
 
-    std::string ResolveFileName() const;
     void LoadFile(TFileLines& Lines, bool Whole);
     void CheckRead(const TTableStream& Stream) const;
     bool KeepIndexed(TExprFilter& Filter, std::uint64_t After, TKeeper& Keeper);

@@ -573,7 +573,7 @@ void TDataSet::BindFields(bool Binding) {
         }
         const int index = FFieldDefs->IndexOf(field->FieldName());
         if (index < 0) {
-            DatabaseError(Format(SFieldNotFound, field->FieldName().c_str()), this);
+            FieldNotFoundError(field->FieldName(), this);
         }
         const TFieldDef& def = FFieldDefs->Items(index);
         if (def.DataType() != field->DataType()) {

@@ -81,8 +81,12 @@ public:
     TFields* Fields() const { return FFields.get(); }
     TFieldDefs* FieldDefs() const { return FFieldDefs.get(); }
     int FieldCount() const;
-    // Fails with "Field '%s' not found", preceded by the dataset's name.
+    // Fails with "Field '%s' not found", preceded by the dataset's name and followed by where its
+    // data comes from (SourceName).
     TField* FieldByName(const std::string& FieldName) const;
+    // Where the dataset's data comes from (a file's path), as the messages of its field errors
+    // name it; empty when there is nothing to name.
+    virtual std::string SourceName() const { return std::string(); }
     TField* FindField(const std::string& FieldName) const;
     // True while the dataset is open with the fields it made itself from its field definitions.
     bool DefaultFields() const { return FDefaultFields; }

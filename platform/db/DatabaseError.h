@@ -9,3 +9,9 @@
 class TComponent;
 
 [[noreturn]] void DatabaseError(const std::string& Message, const TComponent* Component = nullptr);
+
+class TDataSet;
+
+// "Field '%s' not found", preceded by the dataset's name and followed, when the dataset tells
+// where its data comes from (TDataSet::SourceName), by " in " and that source.
+[[noreturn]] void FieldNotFoundError(const std::string& FieldName, const TDataSet* DataSet);

@@ -60,7 +60,7 @@ int TFieldDefs::IndexOf(const std::string& Name) const {
 const TFieldDef& TFieldDefs::Find(const std::string& Name) const {
     const int index = IndexOf(Name);
     if (index < 0) {
-        DatabaseError(Format(SFieldNotFound, Name.c_str()), FDataSet);
+        FieldNotFoundError(Name, FDataSet);
     }
     return FItems[static_cast<size_t>(index)];
 }

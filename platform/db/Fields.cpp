@@ -30,7 +30,7 @@ TField* TFields::FindField(const std::string& FieldName) const {
 TField* TFields::FieldByName(const std::string& FieldName) const {
     TField* field = FindField(FieldName);
     if (field == nullptr) {
-        DatabaseError(Format(SFieldNotFound, FieldName.c_str()), FDataSet);
+        FieldNotFoundError(FieldName, FDataSet);
     }
     return field;
 }

@@ -8,6 +8,9 @@
 void TdxDBGridColumn::SetFieldName(const std::string& Value) {
     if (Value != FFieldName) {
         FFieldName = Value;
+        // The field shown before, and its label, go with its name.
+        FField = nullptr;
+        FLastLabel.clear();
         FModel.ColumnFieldChanged(*this);
     }
 }
@@ -21,5 +24,8 @@ void TdxDBGridColumn::SetWidth(int Value) {
 }
 
 std::string TdxDBGridColumn::Caption() const {
-    return FField != nullptr ? FField->DisplayLabel() : FFieldName;
+    if (FField != nullptr) {
+        return FField->DisplayLabel();
+    }
+    return FLastLabel.empty() ? FFieldName : FLastLabel;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TdxDBGridColumn: one column of a TdxDBGrid: the field it shows, by name, and its width. Its
-// head is the field's display label (the field name while the dataset is closed). A column whose
-// field the dataset lacks shows empty cells. Columns are made by TdxDBGrid::CreateColumn and
-// belong to the grid.
+// head is the field's display label; while the dataset is closed, the label it showed last (the
+// field name before it has shown one). A column whose field the dataset lacks shows empty cells.
+// Columns are made by TdxDBGrid::CreateColumn and belong to the grid.
 
 #include <string>
 
@@ -24,7 +24,8 @@ public:
     void SetWidth(int Value);
     // The field shown, or nullptr while the dataset is closed or lacks it.
     TField* Field() const { return FField; }
-    // The head: the field's display label, or the field name without a field.
+    // The head: the field's display label, or without a field the label its last field had, or
+    // the field name.
     std::string Caption() const;
 
 private:
@@ -34,4 +35,6 @@ private:
     std::string FFieldName;
     int FWidth = 64;
     TField* FField = nullptr;
+    // The display label of the field last shown under this field name; empty before one.
+    std::string FLastLabel;
 };

@@ -39,10 +39,18 @@ int TdxDBGridModel::IndexOf(const TdxDBGridColumn& Column) const {
 }
 
 void TdxDBGridModel::BindField(TdxDBGridColumn& Column) const {
+    UnbindField(Column);
     TDataSet* dataSet = FDataLink.DataSet();
     Column.FField = FDataLink.Active() && dataSet != nullptr && !Column.FieldName().empty()
                         ? dataSet->FindField(Column.FieldName())
                         : nullptr;
+}
+
+void TdxDBGridModel::UnbindField(TdxDBGridColumn& Column) {
+    if (Column.FField != nullptr) {
+        Column.FLastLabel = Column.FField->DisplayLabel();
+        Column.FField = nullptr;
+    }
 }
 
 void TdxDBGridModel::ColumnFieldChanged(TdxDBGridColumn& Column) {
@@ -96,7 +104,7 @@ void TdxDBGridModel::RecordChanged(TField*) {
 void TdxDBGridModel::FieldRemoved(TField* Field) {
     for (size_t i = 0; i < FColumns.size(); ++i) {
         if (FColumns[i]->FField == Field) {
-            FColumns[i]->FField = nullptr;
+            UnbindField(*FColumns[i]);
             const int column = static_cast<int>(i);
             emit headerDataChanged(Qt::Horizontal, column, column);
             if (FRowCount > 0) {

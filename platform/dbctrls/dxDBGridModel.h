@@ -79,6 +79,8 @@ private:
     bool IsCell(const QModelIndex& Index) const;
     void Reset();
     void BindField(TdxDBGridColumn& Column) const;
+    // Lets go of the column's field, keeping its display label for the head.
+    static void UnbindField(TdxDBGridColumn& Column);
     void DataSetChanged();
     void RecordChanged(TField* Field);
     void FieldRemoved(TField* Field);

@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <vector>
 
 namespace {
 
 constexpr const char* SReplaceFile = "%s already exists.\r\nDo you want to replace it?";
 constexpr const char* SConfirmSaveAs = "Confirm Save As";
+constexpr const char* SFolderNotFile = "%s is a folder.\r\nChoose a file name and try again.";
 constexpr const char* SFileNotFound = "%s\r\nFile not found.\r\nCheck the file name and try again.";
 constexpr const char* SOpen = "Open";
 constexpr const char* SSaveAs = "Save As";
@@ -34,14 +36,31 @@ bool FileExists(const std::string& Path) {
     return QFileInfo::exists(PathToQt(Path));
 }
 
-// "Text Files (*.txt)|*.txt|All|*.*" as Qt's name filters.
+bool IsFolder(const std::string& Path) {
+    return QFileInfo(PathToQt(Path)).isDir();
+}
+
+// The patterns of a list written with ";", "," or blanks between them.
+QStringList Patterns(const QString& List) {
+    static const QRegularExpression separators(QStringLiteral("[;, ]+"));
+    return List.split(separators, Qt::SkipEmptyParts);
+}
+
+// "Text Files (*.txt)|*.txt|All|*.*" as Qt's name filters: Qt takes the patterns from the brackets
+// at the end, so they are added there unless the description ends with them already.
 QStringList NameFilters(const std::string& Filter) {
     QStringList parts = ToQString(Filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString& description = parts[i];
+        const QStringList patterns = Patterns(parts[i + 1]);
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        const bool shown =
+            description.endsWith(QLatin1Char(')')) && open >= 0 &&
+            Patterns(description.mid(open + 1, description.size() - open - 2)) == patterns;
+        filters << (shown ? description
+                          : description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                                QLatin1Char(')'));
     }
     return filters;
 }
@@ -49,6 +68,10 @@ QStringList NameFilters(const std::string& Filter) {
 } // namespace
 
 bool ConfirmReplace(const std::string& FileName) {
+    if (IsFolder(FileName)) {
+        ShowMessageBox(mtWarning, SSaveAs, Format(SFolderNotFile, FileName.c_str()), mbOK);
+        return false;
+    }
     return !FileExists(FileName) ||
            ShowMessageBox(mtWarning, SConfirmSaveAs, Format(SReplaceFile, FileName.c_str()),
                           mbYes | mbNo) == mrYes;
@@ -69,14 +92,13 @@ void TFileDialog::AddDefaultExt() {
     }
 }
 
+// The person chooses in the dialog, ours or Qt's, and the name chosen is checked here in both
+// cases: a save dialog asks its replace question in one style, and takes no folder.
 bool TFileDialog::Execute() {
     TResponder* responder = Responder();
-    if (responder == nullptr) {
-        return RunQtDialog();
-    }
     const std::string proposed = FFileName;
-    for (int turn = 0; turn < MaxTurns; ++turn) {
-        if (!responder->FileDialog(*this)) {
+    for (int turn = 0; responder == nullptr || turn < MaxTurns; ++turn) {
+        if (!(responder != nullptr ? responder->FileDialog(*this) : RunQtDialog())) {
             FFileName = proposed;
             return false;
         }
@@ -102,9 +124,8 @@ bool TFileDialog::RunQtDialog() {
     dialog.setFileMode(FSave ? QFileDialog::AnyFile
                              : (FOptions.Contains(ofFileMustExist) ? QFileDialog::ExistingFile
                                                                    : QFileDialog::AnyFile));
-    if (FSave && !FOptions.Contains(ofOverwritePrompt)) {
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    }
+    // The replace question is asked once the dialog has closed (Execute), in the programs' style.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = NameFilters(FFilter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
@@ -135,4 +156,12 @@ bool TFileDialog::RunQtDialog() {
         FFilterIndex = static_cast<int>(chosen) + 1;
     }
     return true;
+}
+
+std::vector<std::string> TFileDialog::FilterNames() const {
+    std::vector<std::string> names;
+    for (const QString& name : NameFilters(FFilter)) {
+        names.push_back(FromQString(name));
+    }
+    return names;
 }

@@ -7,6 +7,7 @@
 #include "platform/classes/Component.h"
 
 #include <string>
+#include <vector>
 
 enum TOpenOption : unsigned {
     ofOverwritePrompt = 1, // a save dialog asks before an existing file is replaced
@@ -38,6 +39,9 @@ public:
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
     void SetFilter(const std::string& Value) { FFilter = Value; }
+    // The filter's entries as the dialog lists them: each description followed by its patterns
+    // in brackets, unless the description ends with them already.
+    std::vector<std::string> FilterNames() const;
     int FilterIndex() const { return FFilterIndex; }
     void SetFilterIndex(int Value) { FFilterIndex = Value; }
     // Appended, after a full stop, to a chosen name that has no extension ("txt" or ".txt").
@@ -76,7 +80,8 @@ public:
 };
 
 // Asks, as a save dialog with ofOverwritePrompt does, whether an existing file may be replaced:
-// true when there is no such file or the person answers Yes.
+// true when there is no such file or the person answers Yes. A folder of that name is never
+// offered for replacing: the person is told it is a folder, and the answer is false.
 bool ConfirmReplace(const std::string& FileName);
 
 class TSaveDialog : public TFileDialog {

@@ -109,7 +109,8 @@ TShiftState ShiftState(Qt::KeyboardModifiers Modifiers) {
 
 } // namespace
 
-// A dialog window whose accept, reject and Escape go through the form.
+// A dialog window whose accept, reject and Escape go through the form: Escape presses the cancel
+// button, or closes the window as its close box does when it has none.
 class TForm::TFormDialog : public QDialog {
 public:
     explicit TFormDialog(TForm& Form)
@@ -492,12 +493,12 @@ void TForm::DialogDone(int Result) {
     }
 }
 
-bool TForm::EscapePressed() {
-    if (FCancelButton != nullptr && FCancelButton->isEnabled()) {
+void TForm::EscapePressed() {
+    if (FCancelButton == nullptr) {
+        RunGuarded([this] { Close(); });
+    } else if (FCancelButton->isEnabled()) {
         FCancelButton->click();
-        return true;
     }
-    return false;
 }
 
 void TForm::SetButtonModalResult(QAbstractButton* Button, TModalResult Result) {

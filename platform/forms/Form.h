@@ -15,10 +15,10 @@
 //     };
 //
 // The form gives the window the behaviour the programs rely on: Show and ShowModal (which returns
-// the modal result), a non-zero modal result closing a modal window, the close box closing it
-// with Cancel, close handlers that may keep it open, key events with the held shift keys (seen
-// before the controls when KeyPreview is on) and its hint. Event handlers run guarded: an
-// exception they raise is shown by the application and goes no further.
+// the modal result), a non-zero modal result closing a modal window, the close box (and, in a
+// dialog, Escape) closing it with Cancel, close handlers that may keep it open, key events with the
+// held shift keys (seen before the controls when KeyPreview is on) and its hint. Event handlers run
+// guarded: an exception they raise is shown by the application and goes no further.
 
 #include "platform/classes/Component.h"
 #include "platform/forms/Controls.h"
@@ -100,7 +100,8 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Escape presses this button; without one, Escape does nothing.
+    // Escape presses this button (while it is enabled); a dialog without one closes on Escape as
+    // its close box would close it.
     void SetCancelButton(QAbstractButton* Button) { FCancelButton = Button; }
     // Clicking the button sets the window's modal result.
     void SetButtonModalResult(QAbstractButton* Button, TModalResult Result);
@@ -131,7 +132,7 @@ private:
     void PlaceOnScreen();
     // True when the key event was handled and goes no further.
     bool KeyEvent(class QKeyEvent* Event);
-    bool EscapePressed();
+    void EscapePressed();
 
     std::unique_ptr<QWidget> FWindow;
     std::unique_ptr<TFormFilter> FFilter;

@@ -1,6 +1,7 @@
 // The find dialog: its three match modes, the search that always starts at the first record,
 // the capitals of the search text, the not-found box with the position put back, a closed
-// table, a field the table lacks, and the Find command of the main window.
+// table, a field the table lacks, a line it cannot read, and the Find command of the main
+// window.
 
 #include "catalogue/StatusPanels.h"
 #include "catalogue/uAntCat.h"
@@ -11,6 +12,7 @@
 #include "tests/components/KeyEvents.h"
 #include "texttable/uFilterDataSet.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +140,54 @@ TEST_F(FindRecord, AFieldTheListLacksFailsWithEverythingPutBack) {
     GoToAntenna("QFP6-107");
     EXPECT_THROW(frmFindRecord->FindRecord("NoSuchField"), Exception);
     EXPECT_EQ(DataMod->GetPartNumber(), "QFP6-107");
+    EXPECT_FALSE(DataMod->AntData->ControlsDisabled());
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// A line of the list cut short cannot match: the search passes over it to the antennas after it,
+// and the line is reported once, however often a search passes it or the list comes to it.
+TEST_F(FindRecord, PassesOverALineItCannotReadAndReportsItOnce) {
+    std::string table = SharedTables().at("MWAnts.dat");
+    const size_t line = table.find("KZB6-64") == std::string::npos
+                            ? std::string::npos
+                            : table.rfind("\r\n", table.find("KZB6-64")) + 2;
+    ASSERT_NE(line, std::string::npos);
+    size_t cut = line;
+    for (int i = 0; i < 4; ++i) {
+        cut = table.find('|', cut) + 1;
+    }
+    table.erase(cut - 1, table.find("\r\n", line) - (cut - 1));
+    SetSharedTable("MWAnts.dat", table);
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    ClearMessageLog();
+    const auto find = [this](const char* Text) {
+        Responder.OnModalForm = [Text](TForm& Form) {
+            Form.FindControl<QLineEdit>("txtFind")->setText(Text);
+            Form.FindControl<QComboBox>("cboMatch")->setCurrentIndex(WholeField);
+            return mrOk;
+        };
+        frmAntCat->Find1Click();
+        return DataMod->GetPartNumber();
+    };
+
+    EXPECT_EQ(find("QVH8-64"), "QVH8-64");
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, ErrorText("Line 10 of " + Shared.File("MWAnts.dat") +
+                                                  " has 4 fields; field 5 (Misc) is missing",
+                                              "in loading Antenna data"));
+    EXPECT_EQ(frmAntCat->LOMStatus()->Text(0), "");
+    EXPECT_TRUE(frmAntCat->ViewWindload()->isEnabled()) << "the details follow the match";
+
+    ClearMessageLog();
+    EXPECT_EQ(find("QUX6-64"), "QUX6-64");
+    EXPECT_EQ(find("QVH8-64"), "QVH8-64");
+    EXPECT_EQ(find("NOPE"), "QVH8-64");
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Text, "The value \"NOPE\" specified was not found.");
+    DataMod->AntData->Prior();
+    EXPECT_EQ(DataMod->AntData->RecNo(), 7);
+    EXPECT_EQ(MessageLog().size(), 1u);
     EXPECT_FALSE(DataMod->AntData->ControlsDisabled());
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }

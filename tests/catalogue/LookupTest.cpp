@@ -152,7 +152,7 @@ TEST_F(Lookup, AFailureClosesItsTablesAndShowsItsContext) {
          [](Lookup& l) { l.SetSharedTable("M_LOM.dat", "Part|Desc\r\nA|B\r\n"); },
          [] { return DataMod->OpenPricing(); },
          {DataMod->LOMData},
-         "Field 'PartNo' not found.",
+         "Field 'PartNo' not found in <shared>/M_LOM.dat.",
          " loading Pricing data"},
         {"tower",
          [](Lookup& l) { l.SetSideTable("Tower.dat", nullptr); },
@@ -185,8 +185,8 @@ TEST_F(Lookup, AFailureClosesItsTablesAndShowsItsContext) {
             EXPECT_FALSE(table->Active()) << c.Name << " " << table->Name();
         }
         std::string message = c.Message;
-        if (message.rfind("<shared>", 0) == 0) {
-            message = Shared.Path() + message.substr(8);
+        if (const size_t at = message.find("<shared>"); at != std::string::npos) {
+            message.replace(at, 8, Shared.Path());
         }
         ASSERT_EQ(MessageLog().size(), 1u) << c.Name;
         EXPECT_EQ(MessageLog()[0].Kind, mtError) << c.Name;

@@ -22,9 +22,11 @@
 #include "platform/registry/Registry.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/ShellRecorder.h"
+#include "tests/catalogue/TableDamage.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
 #include "tests/support/RecordArgs.h"
+#include "tests/support/WithoutRootAccess.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <QAction>
@@ -40,6 +42,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -119,6 +122,9 @@ TEST_F(MainWindow, IsLaidOutAsItsDescriptionSays) {
     EXPECT_EQ(frmAntCat->ExecuteApp1->AppName(), "QLX_RPE");
     EXPECT_EQ(frmAntCat->ExecuteApp2->AppName(), "QLX_PNB");
     EXPECT_EQ(frmAntCat->DBKvReporter1->ValueColumnLeft(), 460);
+    // The export's file types, each with its pattern once.
+    EXPECT_EQ(frmAntCat->SaveDialog1->FilterNames(),
+              (TTexts{"Text File (*.txt)", "Excel File (*.xls)"}));
 }
 
 TEST_F(MainWindow, MovingTheCursorUpdatesStatusBarPictureAndActions) {
@@ -194,6 +200,117 @@ TEST_F(MainWindow, AnAntennaLineShortOfFieldsIsReportedOnceAndShownWithItsGaps) 
     EXPECT_EQ(properties->topLevelItem(1)->text(1).toStdString(), "QFP6-107");
     EXPECT_EQ(StatusTexts(), (TTexts{"QFP6-107", "6 ft focal plane", "$2100.00"}));
     EXPECT_EQ(Actions(), (TActions{true, true, true}));
+
+    // Coming back to the line, and loading the unchanged file again, tell nothing new.
+    navigator->Buttons(nbNext)->click();
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    GoToAntenna("QFP6-107");
+    navigator->Buttons(nbNext)->click();
+    EXPECT_EQ(DataMod->AntData->RecNo(), 4);
+    EXPECT_EQ(Actions(), (TActions{false, false, false}));
+    EXPECT_TRUE(MessageLog().empty());
+}
+
+// A damaged companion table shows its box at the first move that reads it, and not again while
+// the file stays as it is: its view stays off for every antenna. A repaired file is seen at the
+// next move, and a file damaged anew shows its box again.
+TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
+    struct TTable {
+        const char* File;
+        bool Shared;
+        const char* Context;
+        // Whether the feature the table gives is on for the current antenna.
+        std::function<bool(MainWindow&)> FeatureOn;
+        // The table's lines cut short, where a cut line fails.
+        std::function<std::string(const std::string&)> Short;
+    };
+    const TTable tables[] = {
+        {"Tower.dat", false, "loading Tower Interface data",
+         [](MainWindow&) { return Actions().Tower; }, Cut(1, 5)},
+        {"Windload.dat", false, "loading Windload data",
+         [](MainWindow&) { return Actions().Windload; }, Cut(1, 4)},
+        {"FileIndx.txt", false, " loading RPE data", [](MainWindow&) { return Actions().RPE; },
+         nullptr},
+        {"M_LOM.dat", true, " loading Pricing data",
+         [](MainWindow& t) { return !t.StatusTexts()[0].empty(); }, Cut(1, 2)},
+    };
+    enum TKind { dkShort, dkEmpty, dkRandom, dkFolder, dkUnreadable };
+    const char* kindNames[] = {"short lines", "empty", "random bytes", "a folder", "unreadable"};
+    auto* navigator = frmAntCat->FindControl<TDBNavigator>("dbnavAntennas");
+    for (const TTable& table : tables) {
+        const std::string file =
+            table.Shared ? Shared.File(table.File) : ProgramFolderOfTests() + "Data/" + table.File;
+        const std::string whole = (table.Shared ? SharedTables() : SideTables()).at(table.File);
+        const auto write = [&](const std::string& Content) {
+            if (table.Shared) {
+                SetSharedTable(table.File, Content);
+            } else {
+                SetSideTable(table.File, Content);
+            }
+        };
+        for (const TKind kind : {dkShort, dkEmpty, dkRandom, dkFolder, dkUnreadable}) {
+            if (kind == dkShort && !table.Short) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(table.File) + ", " + kindNames[kind]);
+            Install();
+            GoToAntenna("QPL3-59");
+            ClearMessageLog();
+            std::optional<TWithoutRootAccess> withoutRoot;
+            switch (kind) {
+            case dkShort:
+                write(table.Short(whole));
+                break;
+            case dkEmpty:
+                write(NoBytes(whole));
+                break;
+            case dkRandom:
+                write(RandomBytes(whole));
+                break;
+            case dkFolder:
+                fs::remove(file);
+                fs::create_directory(file);
+                break;
+            case dkUnreadable:
+                withoutRoot.emplace();
+                if (!withoutRoot->Active()) {
+                    continue;
+                }
+                fs::permissions(file, fs::perms::none);
+                break;
+            }
+            // Three moves after the one that met the damage.
+            for (int step = 0; step < 4; ++step) {
+                navigator->Buttons(nbNext)->click();
+                EXPECT_FALSE(table.FeatureOn(*this)) << "step " << step;
+            }
+            EXPECT_EQ(DataMod->AntData->RecNo(), 5);
+            ASSERT_EQ(MessageLog().size(), 1u);
+            EXPECT_EQ(MessageLog()[0].Kind, mtError);
+            EXPECT_TRUE(MessageLog()[0].Text.ends_with(std::string("\r\n") + table.Context))
+                << MessageLog()[0].Text;
+
+            // Mended, the table is read again at the next move.
+            if (kind == dkUnreadable) {
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+                withoutRoot.reset();
+            }
+            if (kind == dkFolder) {
+                fs::remove(file);
+            }
+            write(whole);
+            GoToAntenna("QFP6-107");
+            EXPECT_TRUE(table.FeatureOn(*this));
+            EXPECT_EQ(MessageLog().size(), 1u);
+
+            // Damaged again: one box more.
+            write(kind == dkShort ? table.Short(whole) : RandomBytes(whole));
+            navigator->Buttons(nbPrior)->click();
+            navigator->Buttons(nbPrior)->click();
+            EXPECT_FALSE(table.FeatureOn(*this));
+            EXPECT_EQ(MessageLog().size(), 2u);
+        }
+    }
 }
 
 TEST_F(MainWindow, AQueryThatFindsNothingClearsTheDetails) {
@@ -212,6 +329,13 @@ TEST_F(MainWindow, AQueryThatFindsNothingClearsTheDetails) {
     EXPECT_EQ(Actions(), (TActions{false, false, false}));
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Text, "Sorry, no antennas are availble for this query.");
+    // The empty list keeps the column heads a filled list shows.
+    const auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        EXPECT_EQ(grid->model()->headerData(i, Qt::Horizontal).toString().toStdString(),
+                  LabelOf(grid->Columns(i)->FieldName()));
+    }
 }
 
 TEST_F(MainWindow, ACancelledQueryStillReadsTheCurrentAntennasDetailsAgain) {

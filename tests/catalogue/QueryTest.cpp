@@ -335,7 +335,7 @@ TEST_F(Query, AFailedLoadShowsTheErrorBoxAndLeavesTheDialogOpen) {
          "<shared>/MWAnts.dat does not exist"},
         {"a column missing",
          [](Query& q) { q.SetSharedTable("MWAnts.dat", "Freq|Flange\r\nF|L\r\nx\r\nA|B\r\n"); },
-         "AntData: Field 'ID' not found"},
+         "AntData: Field 'ID' not found in <shared>/MWAnts.dat"},
     };
     for (const TCase& c : cases) {
         Install();
@@ -346,8 +346,8 @@ TEST_F(Query, AFailedLoadShowsTheErrorBoxAndLeavesTheDialogOpen) {
         EXPECT_TRUE(run.StayedOpen) << c.Name;
         ASSERT_EQ(MessageLog().size(), 1u) << c.Name;
         std::string message = c.Message;
-        if (message.rfind("<shared>", 0) == 0) {
-            message = Shared.Path() + message.substr(8);
+        if (const size_t at = message.find("<shared>"); at != std::string::npos) {
+            message.replace(at, 8, Shared.Path());
         }
         EXPECT_EQ(MessageLog()[0].Kind, mtError) << c.Name;
         EXPECT_EQ(MessageLog()[0].Text, ErrorText(message, "in loading Antenna data")) << c.Name;

@@ -11,14 +11,15 @@
 #include "catalogue/uTower.h"
 #include "catalogue/uWindload.h"
 #include "tests/catalogue/CatalogueFixture.h"
+#include "tests/catalogue/TableDamage.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
-#include <random>
 
 namespace catalogue_test {
 namespace {
@@ -80,13 +81,27 @@ TEST_F(Startup, AMissingSharedTableShowsOneBoxAndEndsTheRunWithoutAWindow) {
     }
 }
 
+TEST_F(Startup, AFolderInPlaceOfTheBandListIsNamedAsAFolder) {
+    Install();
+    SetSideTable("MWFreq.dat", nullptr);
+    const std::string folder = ProgramFolderOfTests() + "Data/MWFreq.dat";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    EXPECT_EQ(PyloraMain(), 1);
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Text,
+              ErrorText("MWFreq.dat does not exist (" + folder + " is a folder)", ""));
+    EXPECT_TRUE(App.Terminated());
+}
+
 TEST_F(Startup, AWindowThatCannotBeMadeShowsItsFailureAndEndsTheRun) {
     Install();
     SetSideTable("MWAntTypes.dat", "Types\r\nPL\r\nFP\r\n");
     EXPECT_EQ(PyloraMain(), 1);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_EQ(MessageLog()[0].Text, ErrorText("TypeData: Field 'Type' not found", ""));
+    EXPECT_EQ(MessageLog()[0].Text, ErrorText("TypeData: Field 'Type' not found in " +
+                                                  ProgramFolderOfTests() + "Data/MWAntTypes.dat",
+                                              ""));
     EXPECT_TRUE(App.Terminated());
     // The query dialog failed: nothing after it was made.
     EXPECT_EQ(ComponentNames(App), (TTexts{"DataMod", "frmAntCat"}));
@@ -120,81 +135,54 @@ std::function<std::string(const std::string&)> Renamed(const std::string& From,
     };
 }
 
-// The table with every line after its first Kept lines cut to its first Fields fields.
-std::function<std::string(const std::string&)> Cut(int Kept, int Fields) {
-    return [=](const std::string& Table) {
-        std::string damaged;
-        size_t start = 0;
-        for (int line = 0; start < Table.size(); ++line) {
-            const size_t end = std::min(Table.find("\r\n", start), Table.size());
-            std::string text = Table.substr(start, end - start);
-            size_t cut = std::string::npos;
-            for (int i = 0; line >= Kept && i < Fields; ++i) {
-                cut = text.find('|', cut == std::string::npos ? 0 : cut + 1);
-                if (cut == std::string::npos) {
-                    break;
-                }
-            }
-            if (cut != std::string::npos) {
-                text.resize(cut);
-            }
-            damaged += text + "\r\n";
-            start = end + 2;
-        }
-        return damaged;
-    };
-}
-
-// 3,000 random bytes in place of the table, the same ones in every run.
-std::string RandomBytes(const std::string&) {
-    std::mt19937 generator(12);
-    std::string bytes(3000, '\0');
-    for (char& byte : bytes) {
-        byte = static_cast<char>(generator() & 0xFF);
-    }
-    return bytes;
-}
-
 const TDamage kDamages[] = {
     // The band, type and size lists fill the query dialog's combo boxes: without them the run
     // ends.
     {"FreqRenamed", "MWFreq.dat", Renamed("Freq", "Freqs"), false,
-     "FreqData: Field 'Freq' not found", ""},
+     "FreqData: Field 'Freq' not found in {data}MWFreq.dat", ""},
     {"TypesRenamed", "MWAntTypes.dat", Renamed("Type", "Types"), false,
-     "TypeData: Field 'Type' not found", ""},
+     "TypeData: Field 'Type' not found in {data}MWAntTypes.dat", ""},
     {"SizesRenamed", "MWAntSizes.dat", Renamed("Diameter_FT_M", "Size"), false,
-     "AntSizeData: Field 'Diameter_FT_M' not found", ""},
+     "AntSizeData: Field 'Diameter_FT_M' not found in {data}MWAntSizes.dat", ""},
     {"FreqRandom", "MWFreq.dat", RandomBytes, false, ""},
+    {"FreqEmpty", "MWFreq.dat", NoBytes, false, "Cannot Open Empty File {data}MWFreq.dat", ""},
     {"TypesRandom", "MWAntTypes.dat", RandomBytes, false, ""},
     {"SizesRandom", "MWAntSizes.dat", RandomBytes, false, ""},
     // The companion tables fail in the first antenna's lookups, which show their box and leave
     // the view without its command; the program goes on.
     {"TowerRenamed", "Tower.dat", Renamed("Antenna_Type", "Types"), true,
-     "TowerData: Field 'Antenna_Type' not found", "loading Tower Interface data"},
+     "TowerData: Field 'Antenna_Type' not found in {data}Tower.dat",
+     "loading Tower Interface data"},
     {"TowerRandom", "Tower.dat", RandomBytes, true, ""},
+    {"TowerEmpty", "Tower.dat", NoBytes, true, "Cannot Open Empty File {data}Tower.dat",
+     "loading Tower Interface data"},
     {"TowerShort", "Tower.dat", Cut(1, 5), true,
      "Line 2 of {data}Tower.dat has 5 fields; field 6 (C) is missing",
      "loading Tower Interface data"},
     {"WindloadRenamed", "Windload.dat", Renamed("Antenna_Type", "Types"), true,
-     "Field 'Antenna_Type' not found.", "loading Windload data"},
+     "Field 'Antenna_Type' not found in {data}Windload.dat.", "loading Windload data"},
     {"WindloadRandom", "Windload.dat", RandomBytes, true, ""},
     {"WindloadShort", "Windload.dat", Cut(1, 4), true,
      "Line 2 of {data}Windload.dat has 4 fields; field 5 (FaMax_lb) is missing",
      "loading Windload data"},
-    {"IndexRenamed", "FileIndx.txt", Renamed("ModNum", "Model"), true, "Field 'ModNum' not found.",
-     " loading RPE data"},
+    {"IndexRenamed", "FileIndx.txt", Renamed("ModNum", "Model"), true,
+     "Field 'ModNum' not found in {data}FileIndx.txt.", " loading RPE data"},
     {"IndexRandom", "FileIndx.txt", RandomBytes, true, ""},
-    {"PricingRenamed", "M_LOM.dat", Renamed("PartNo", "Part"), true, "Field 'PartNo' not found.",
-     " loading Pricing data"},
+    {"PricingRenamed", "M_LOM.dat", Renamed("PartNo", "Part"), true,
+     "Field 'PartNo' not found in {shared}M_LOM.dat.", " loading Pricing data"},
     {"PricingRandom", "M_LOM.dat", RandomBytes, true, ""},
+    {"PricingEmpty", "M_LOM.dat", NoBytes, true, "Cannot Open Empty File {shared}M_LOM.dat",
+     " loading Pricing data"},
     {"PricingShort", "M_LOM.dat", Cut(1, 2), true,
      "Line 2 of {shared}M_LOM.dat has 2 fields; field 3 (USPrice) is missing",
      " loading Pricing data"},
     // The antenna list: a failed load leaves the list empty; a short first antenna is shown
     // with its gaps.
     {"AntennasRenamed", "MWAnts.dat", Renamed("Freq", "Band"), true,
-     "AntData: Field 'Freq' not found", "in loading Antenna data"},
+     "AntData: Field 'Freq' not found in {shared}MWAnts.dat", "in loading Antenna data"},
     {"AntennasRandom", "MWAnts.dat", RandomBytes, true, ""},
+    {"AntennasEmpty", "MWAnts.dat", NoBytes, true, "Cannot Open Empty File {shared}MWAnts.dat",
+     "in loading Antenna data"},
     {"AntennasShort", "MWAnts.dat", Cut(3, 4), true,
      "Line 4 of {shared}MWAnts.dat has 4 fields; field 5 (Misc) is missing",
      "in loading Antenna data"},
@@ -202,7 +190,7 @@ const TDamage kDamages[] = {
 
 class DamagedInstallation : public TCatalogueTest, public ::testing::WithParamInterface<TDamage> {};
 
-TEST_P(DamagedInstallation, ShowsABoxAndEndsOrGoesOnWithoutAborting) {
+TEST_P(DamagedInstallation, ShowsABoxOnceAndEndsOrGoesOnWithoutAborting) {
     const TDamage& damage = GetParam();
     Install();
     const bool shared = SharedTables().count(damage.Table) != 0;
@@ -235,6 +223,15 @@ TEST_P(DamagedInstallation, ShowsABoxAndEndsOrGoesOnWithoutAborting) {
     }
     if (damage.Runs) {
         EXPECT_NE(frmFindRecord, nullptr) << "every window is made";
+    }
+    // A damaged companion table has had its box: walking on through the list shows no more.
+    if (damage.Runs && damage.Table != "MWAnts.dat") {
+        const size_t shown = MessageLog().size();
+        for (int step = 0; step < 3; ++step) {
+            DataMod->AntData->Next();
+        }
+        EXPECT_EQ(DataMod->AntData->RecNo(), 4);
+        EXPECT_EQ(MessageLog().size(), shown);
     }
 }
 

@@ -75,7 +75,7 @@ TEST(qdDBCombo, AFieldTheDatasetLacksFailsAndKeepsTheItems) {
         combo.SetDataField("Band");
         FAIL() << "no failure";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Bands: Field 'Band' not found");
+        EXPECT_EQ(e.Message(), "Bands: Field 'Band' not found in " + list.Table.FullFileName());
     }
     EXPECT_EQ(ItemsOf(combo), (TTexts{"6 GHz"}));
 }

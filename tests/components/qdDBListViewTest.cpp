@@ -128,7 +128,7 @@ TEST_F(qdDBListView, AFieldNameIsCheckedAgainstTheOpenDataset) {
         item->SetFieldName("Nope");
         FAIL() << "no error";
     } catch (const EDatabaseError& e) {
-        EXPECT_EQ(e.Message(), "Ants: Field 'Nope' not found");
+        EXPECT_EQ(e.Message(), "Ants: Field 'Nope' not found in " + FTable.Table->FullFileName());
     }
     EXPECT_EQ(item->FieldName(), "Nope");
     item->SetFieldName("freq");

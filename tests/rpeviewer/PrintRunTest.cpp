@@ -504,16 +504,27 @@ TEST_F(PdfExportTest, APdfSavedUnderAnyNameSurvivesTheNextExport) {
 TEST_F(PdfExportTest, APdfThatCannotBeCopiedStaysWhereTheMessageSaysItIs) {
     Load(PageRecord("P.zpt", "RIGHT"), FourCuts());
     std::filesystem::create_directories(OutDir() + "/dirx.pdf");
+    // A folder the user may not write in: the copy into it fails.
+    const std::string locked = OutDir() + "/locked";
+    std::filesystem::create_directories(locked);
+    TWithoutRootAccess withoutRoot;
+    if (!withoutRoot.Active()) {
+        GTEST_SKIP() << "root's access to every folder cannot be given up here";
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
     OptionName = "rbPDF";
-    AnswerSaves({OutDir() + "/dirx"});
+    AnswerSaves({OutDir() + "/dirx", locked + "/dirx"});
     Run(&TGraphForm::ExportGraphClick);
 
-    // Something stands at that name, so the person is asked first; then the copy fails.
+    // A folder stands at the first name: the person is told so and chooses again; then the copy
+    // fails.
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[0], OutDir() + "/dirx.pdf already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(Messages()[0],
+              OutDir() + "/dirx.pdf is a folder.\r\nChoose a file name and try again.");
     const std::string message = Messages()[1];
     const std::string prefix = "Renaming " + ExeDir() + ".QLX_RPE-";
-    const std::string suffix = " to " + OutDir() + "/dirx.pdf Failed";
+    const std::string suffix = " to " + locked + "/dirx.pdf Failed";
     ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
     ASSERT_GT(message.size(), prefix.size() + suffix.size());
     EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix);

@@ -118,6 +118,7 @@ TEST(FilterDataSet, ReadsRecordsByTheFileRules) {
     }
 }
 
+// Messages that tell of the file name it as "{file}", its resolved path.
 TEST(FilterDataSet, OpeningFailsWithTheTablesMessages) {
     struct TCase {
         const char* What;
@@ -133,20 +134,25 @@ TEST(FilterDataSet, OpeningFailsWithTheTablesMessages) {
     badFilter.Filtered = true;
     badFilter.Filter = "Q = 1";
     const TCase cases[] = {
-        {"zero bytes", "", {}, "Cannot Open Empty File"},
-        {"NUL first", std::string("\0A\n1\n", 5), {}, "Cannot Open Empty File"},
+        {"zero bytes", "", {}, "Cannot Open Empty File {file}"},
+        {"NUL first", std::string("\0A\n1\n", 5), {}, "Cannot Open Empty File {file}"},
         {"empty header name", " A | B |\n1|2|3\n", {}, "T: Field name missing"},
         {"repeated header name", "Key|KEY\n", {}, "A component named KEY already exists"},
         {"no label line", "A|B", labels, "List index out of bounds (0)"},
         {"fewer labels than fields", "A|B|C\nLa|Lb\n", labels, "List index out of bounds (2)"},
         {"dropped line beyond the file", "A\n1\n", ignore2, "List index out of bounds (1)"},
-        {"filter on a column not in the header", "A\n1\n", badFilter, "Field 'Q' not found."},
+        {"filter on a column not in the header", "A\n1\n", badFilter,
+         "Field 'Q' not found in {file}."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         TTableFixture f(c.Content);
         Apply(*f.Table, c.Switches);
-        EXPECT_EQ(MessageOf([&] { f.Table->Open(); }), c.Message);
+        std::string message = c.Message;
+        if (const size_t at = message.find("{file}"); at != std::string::npos) {
+            message.replace(at, 6, f.Table->FileName());
+        }
+        EXPECT_EQ(MessageOf([&] { f.Table->Open(); }), message);
         EXPECT_FALSE(f.Table->Active());
         EXPECT_EQ(f.Table->RecordCount(), 0);
         EXPECT_EQ(f.Table->FieldCount(), 0);
@@ -167,6 +173,18 @@ TEST(FilterDataSet, MissingFileIsNamedAsSetAndEmptyFileNameNeedsAKnownHeader) {
     TFilterDataSet table(nullptr);
     table.SetFileName("nofile.dat");
     EXPECT_EQ(MessageOf([&] { table.Open(); }), "nofile.dat does not exist");
+    // A folder standing at the name is named with its path.
+    TProgramSubFolder data;
+    std::filesystem::create_directory(ProgramFolder() + data.Name() + "Tower.dat");
+    table.SetPath(data.Name());
+    table.SetFileName("Tower.dat");
+    const std::string folder = ProgramFolder() + data.Name() + "Tower.dat";
+    EXPECT_EQ(MessageOf([&] { table.Open(); }),
+              "Tower.dat does not exist (" + folder + " is a folder)");
+    // Named by its full path, it is not named twice.
+    table.SetPath("");
+    table.SetFileName(folder);
+    EXPECT_EQ(MessageOf([&] { table.Open(); }), folder + " does not exist (it is a folder)");
     table.SetFileName("");
     EXPECT_EQ(MessageOf([&] { table.Open(); }),
               "Error encountered opening file : Missing Field Names");
@@ -243,7 +261,8 @@ TEST(FilterDataSet, PersistentFieldsReadTheColumnAtTheirOwnPosition) {
     missing->SetFieldName("Gain");
     missing->SetSize(TextFieldSize);
     missing->SetDataSet(f.Table.get());
-    EXPECT_EQ(MessageOf([&] { f.Table->Open(); }), "T: Field 'Gain' not found");
+    EXPECT_EQ(MessageOf([&] { f.Table->Open(); }),
+              "T: Field 'Gain' not found in " + f.Table->FileName());
     missing.reset();
 
     auto* small = new TStringField(&owner);
@@ -255,7 +274,7 @@ TEST(FilterDataSet, PersistentFieldsReadTheColumnAtTheirOwnPosition) {
 
 TEST(FilterDataSet, FieldTextIsWholeAndAShortRecordFailsOnlyWhenRead) {
     const std::string longText(300, 'x');
-    TTableFixture f("A|B|C\n" + longText + "|2|3\n1|2\n");
+    TTableFixture f("A|B|C\n" + longText + "|2|3\n1|2\none\n");
     f.Table->Open();
     EXPECT_EQ(f.Table->FieldByName("A")->AsString(), longText) << "not cut to the field size";
     f.Table->Next();
@@ -271,7 +290,12 @@ TEST(FilterDataSet, FieldTextIsWholeAndAShortRecordFailsOnlyWhenRead) {
     EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("C")->AsString(); }),
               "A line of " + file + " has 2 fields; field 3 (C) is missing");
     f.Table->Cancel();
-    EXPECT_EQ(f.Table->RecordCount(), 2);
+    f.Table->Next();
+    EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("B")->AsString(); }),
+              "Line 4 of " + file + " has 1 field; field 2 (B) is missing");
+    EXPECT_EQ(f.Table->RecordCount(), 3);
+    // A field the file lacks.
+    EXPECT_EQ(MessageOf([&] { f.Table->FieldByName("D"); }), "T: Field 'D' not found in " + file);
 }
 
 // The line a short record came from counts every line of the file: the header, the label line,

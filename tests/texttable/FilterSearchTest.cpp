@@ -148,7 +148,7 @@ TEST(FilterSearch, BadFilterStillFailsAtTheFirstDataLine) {
     const TCase cases[] = {
         {head + "a|b\nAB|c\n", "Part='AB' And Type > 'c'", "String: Invalid operator"},
         {head + "a|b\n", "Part='AB' And Type <> 'c'", "String: Invalid operator"},
-        {head + "a|b\n", "Part='AB' And Q = 1", "Field 'Q' not found."},
+        {head + "a|b\n", "Part='AB' And Q = 1", "Field 'Q' not found in {file}."},
         {head + "AB|b\n", "Part='AB' And", "Field name is missing from filter statement"},
         {head, "Part='AB' And Type > 'c'", "(no exception)"},
     };
@@ -158,7 +158,11 @@ TEST(FilterSearch, BadFilterStillFailsAtTheFirstDataLine) {
         f.Table->SetFiltered(true);
         f.Table->SetFilter(c.Filter);
         f.Table->SetFirstMatchOnly(true);
-        EXPECT_EQ(MessageOf([&] { f.Table->Open(); }), c.Message);
+        std::string message = c.Message;
+        if (const size_t at = message.find("{file}"); at != std::string::npos) {
+            message.replace(at, 6, f.Table->FileName());
+        }
+        EXPECT_EQ(MessageOf([&] { f.Table->Open(); }), message);
     }
 }
 

@@ -117,7 +117,8 @@ TYPED_TEST(FieldControl, UnknownFieldFailsAndShowsNothing) {
     control.SetDataSource(&data.Source);
     control.SetDataField("PartNum");
     data.Table.Open();
-    EXPECT_EQ(MessageOf([&] { control.SetDataField("Gain"); }), "Ants: Field 'Gain' not found");
+    EXPECT_EQ(MessageOf([&] { control.SetDataField("Gain"); }),
+              "Ants: Field 'Gain' not found in " + data.Table.FullFileName());
     EXPECT_EQ(control.Field(), nullptr);
     EXPECT_EQ(Shown(control), "");
 }

@@ -163,11 +163,20 @@ TEST_F(DxDBGrid, ShowsTheFieldsUnderTheirDisplayLabels) {
     Data.Change("Freq", "12 GHz");
     EXPECT_EQ(Cell(3, 1), "12 GHz");
 
+    // Closed again, the grid keeps the heads it showed; a column given another field shows that
+    // field's name until the table opens.
     Data.Table.Close();
     EXPECT_EQ(Grid.model()->rowCount(), 0);
     EXPECT_EQ(Grid.Columns(0)->Field(), nullptr);
-    EXPECT_EQ(Head(1), "Freq");
+    EXPECT_EQ(Head(0), "Part Number");
+    EXPECT_EQ(Head(1), "Frequency");
+    EXPECT_EQ(Head(3), "Gain");
     EXPECT_EQ(CurrentRow(), -1);
+    Grid.Columns(2)->SetFieldName("Gain");
+    EXPECT_EQ(Head(2), "Gain");
+    Data.Table.Open();
+    Grid.Columns(1)->SetFieldName("Band");
+    EXPECT_EQ(Head(1), "Band") << "no such field";
 }
 
 TEST_F(DxDBGrid, CurrentRowFollowsTheCursor) {

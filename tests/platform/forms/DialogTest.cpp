@@ -20,6 +20,27 @@
 
 namespace {
 
+// Answers each file dialog with the next of Names, and cancels once they are used up.
+void ChooseInTurn(TTestResponder& Responder, std::vector<std::string>& Names) {
+    Responder.OnFileDialog = [&Names](TFileDialog& d) {
+        if (Names.empty()) {
+            return false;
+        }
+        d.SetFileName(Names.front());
+        Names.erase(Names.begin());
+        return true;
+    };
+}
+
+// The one box shown so far: a warning with that caption, text and buttons.
+void ExpectOneWarning(const std::string& Caption, const std::string& Text, TMsgDlgButtons Buttons) {
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
+    EXPECT_EQ(MessageLog()[0].Caption, Caption);
+    EXPECT_EQ(MessageLog()[0].Text, Text);
+    EXPECT_EQ(MessageLog()[0].Buttons, Buttons);
+}
+
 TEST(SaveDialog, ProposesANameAndAddsTheDefaultExtension) {
     TempDir dir;
     TSaveDialog dialog(nullptr);
@@ -57,17 +78,12 @@ TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
     dialog.SetOptions(ofOverwritePrompt);
     TTestResponder responder;
     std::vector<std::string> names = {existing, dir.File("R1234b.gif")};
-    responder.OnFileDialog = [&](TFileDialog& d) {
-        d.SetFileName(names.front());
-        names.erase(names.begin());
-        return true;
-    };
+    ChooseInTurn(responder, names);
     responder.OnMessageBox = [](const TMessageRecord&) { return mrNo; };
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), dir.File("R1234b.gif"));
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtWarning);
-    EXPECT_EQ(MessageLog()[0].Text, existing + " already exists.\r\nDo you want to replace it?");
+    ExpectOneWarning("Confirm Save As", existing + " already exists.\r\nDo you want to replace it?",
+                     TMsgDlgButtons(mbYes) | mbNo);
 
     // Without the option the file is taken as it is.
     ClearMessageLog();
@@ -78,6 +94,55 @@ TEST(SaveDialog, AsksBeforeReplacingAFileWhenToldTo) {
     };
     ASSERT_TRUE(plain.Execute());
     EXPECT_TRUE(MessageLog().empty());
+}
+
+// A folder is never offered for replacing: the person is told it is a folder and chooses again,
+// or cancels.
+TEST(SaveDialog, AFolderIsNeverReplaced) {
+    TempDir dir;
+    const std::string folder = dir.File("R1234.txt");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    TSaveDialog dialog(nullptr);
+    dialog.SetDefaultExt("txt");
+    dialog.SetOptions(ofOverwritePrompt);
+    dialog.SetFileName(dir.File("proposed.txt"));
+    TTestResponder responder;
+    std::vector<std::string> names = {dir.File("R1234"), dir.File("R1234b.txt")};
+    ChooseInTurn(responder, names);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
+    const std::string folderBox = folder + " is a folder.\r\nChoose a file name and try again.";
+    ExpectOneWarning("Save As", folderBox, mbOK);
+
+    ClearMessageLog();
+    names = {folder};
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), dir.File("R1234b.txt"));
+    ExpectOneWarning("Save As", folderBox, mbOK);
+    // Asked of a folder directly, the question is not put either.
+    ClearMessageLog();
+    EXPECT_FALSE(ConfirmReplace(folder));
+    ExpectOneWarning("Save As", folderBox, mbOK);
+}
+
+TEST(FileDialog, ListsEachFilterWithItsPatternsOnce) {
+    struct TCase {
+        const char* Filter;
+        std::vector<std::string> Names;
+    };
+    const TCase cases[] = {
+        {"Text File (*.txt)|*.txt|Excel File (*.xls)|*.xls",
+         {"Text File (*.txt)", "Excel File (*.xls)"}},
+        {"JPG Image File (.jpg)|*.jpg|PDF File Format (.pdf)|*.pdf",
+         {"JPG Image File (.jpg) (*.jpg)", "PDF File Format (.pdf) (*.pdf)"}},
+        {"Pictures (*.gif;*.jpg)|*.gif;*.jpg", {"Pictures (*.gif;*.jpg)"}},
+        {"Pictures|*.gif;*.jpg|All|*", {"Pictures (*.gif *.jpg)", "All (*)"}},
+    };
+    for (const TCase& c : cases) {
+        TSaveDialog dialog(nullptr);
+        dialog.SetFilter(c.Filter);
+        EXPECT_EQ(dialog.FilterNames(), c.Names) << c.Filter;
+    }
 }
 
 TEST(SaveDialog, CancellingKeepsTheProposedName) {

@@ -97,24 +97,42 @@ TEST(ModalWindow, TheCloseBoxClosesWithCancel) {
     EXPECT_EQ(seen, mrCancel);
 }
 
-TEST(ModalWindow, EscapeDoesNothingUnlessTheWindowHasACancelButton) {
-    TTestDialog dialog(nullptr);
-    TTestResponder responder;
-    responder.OnModalForm = [](TForm& form) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(form.Widget(), &escape);
-        EXPECT_TRUE(form.Modal()) << "Escape closed the window";
-        return mrOk;
+// Escape presses the window's cancel button; a dialog without one closes as its close box would
+// close it. A main window stays.
+TEST(ModalWindow, EscapePressesTheCancelButtonOrClosesTheDialog) {
+    const auto escape = [](TForm& Form) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(Form.Widget(), &key);
     };
-    EXPECT_EQ(dialog.ShowModal(), mrOk);
-
-    dialog.SetCancelButton(dialog.Cancel);
-    responder.OnModalForm = [](TForm& form) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(form.Widget(), &escape);
-        return mrNone;
+    TTestDialog dialog(nullptr);
+    int closed = 0;
+    dialog.SetOnClose([&](TCloseAction&) { ++closed; });
+    TTestResponder responder;
+    responder.OnModalForm = [&](TForm& form) {
+        escape(form);
+        return form.Modal() ? mrOk : mrNone;
     };
     EXPECT_EQ(dialog.ShowModal(), mrCancel);
+    EXPECT_EQ(closed, 1);
+
+    // A cancel button that gives another result.
+    QPushButton close("Close", dialog.Widget());
+    dialog.SetButtonModalResult(&close, mrOk);
+    dialog.SetCancelButton(&close);
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_EQ(closed, 2);
+
+    // Shown without waiting, the dialog closes too.
+    TTestDialog modeless(nullptr);
+    modeless.Show();
+    escape(modeless);
+    EXPECT_FALSE(modeless.Visible());
+
+    TForm main(nullptr, fkMainWindow);
+    main.Show();
+    escape(main);
+    EXPECT_TRUE(main.Visible());
+    main.Hide();
 }
 
 TEST(ModalWindow, AWindowThatHidesItselfEndsItsModalRun) {
