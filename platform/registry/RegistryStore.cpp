@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -63,45 +62,27 @@ private:
 
 // Why a store reached through a link cannot be saved when the link leads into no folder.
 constexpr const char* SRegFolderMissing = "the folder %s does not exist";
-// How many links in a row are followed; more is taken for links that lead in a circle.
-constexpr int MaxLinksFollowed = 40;
 
-// The name of the file that holds the data of the store named FileName: every symbolic link is
-// followed to its target, also a relative one (from the link's folder), a chain of links and a
-// link whose target is missing, so that every name of one store locks, writes and sweeps in one
-// place. A name that is no link stands as it is. Fails with ERegistryException when a link leads
-// into a folder that does not exist, or links lead in a circle.
+// The name of the file that holds the data of the store named FileName (FollowLinks), so that
+// every name of one store locks, writes and sweeps in one place. Fails with ERegistryException
+// when links lead in a circle or into a folder that does not exist.
 std::string DataFileName(const std::string& fileName) {
-    std::string name = fileName;
-    for (int followed = 0;; ++followed) {
-        std::error_code noLink;
-        const std::filesystem::path target = std::filesystem::read_symlink(name, noLink);
-        if (noLink) {
-            if (followed == 0) {
-                return fileName;
-            }
-            break;
-        }
-        if (followed == MaxLinksFollowed) {
-            throw ERegistryException(
-                Format(SRegFileNotSaved, fileName.c_str(), std::strerror(ELOOP)));
-        }
-        name = target.is_absolute() ? target.string() : ExtractFilePath(name) + target.string();
-        while (name.size() > 1 && name.back() == '/') {
-            name.pop_back();
-        }
+    const std::string name = FollowLinks(fileName);
+    struct stat info {};
+    if (lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), std::strerror(ELOOP)));
+    }
+    if (name == fileName) {
+        return fileName;
     }
     const std::string folder = ExtractFileDir(name);
-    std::error_code error;
-    const std::filesystem::path resolved =
-        std::filesystem::canonical(folder.empty() ? "." : folder, error);
-    if (error) {
-        const std::string reason = error == std::errc::no_such_file_or_directory
-                                       ? Format(SRegFolderMissing, folder.c_str())
-                                       : error.message();
+    if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
+        const int error = errno;
+        const std::string reason = error == ENOENT ? Format(SRegFolderMissing, folder.c_str())
+                                                   : std::string(std::strerror(error));
         throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), reason.c_str()));
     }
-    return IncludeTrailingPathDelimiter(resolved.string()) + ExtractFileName(name);
+    return name;
 }
 
 // The content the process last read or wrote, with the file's name and bytes, so that a file

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,18 +27,6 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a name stands for: a symbolic link is followed to the file it names.
-std::string Resolve(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char target[PATH_MAX];
-        if (realpath(path.c_str(), target) != nullptr) {
-            return target;
-        }
-    }
-    return path;
 }
 
 // The hidden file a writer writes beside the file it replaces: Prefix ("." and the file's name
@@ -73,7 +61,7 @@ void SyncFolder(const std::string& folder) {
 TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
     : FFileName(FileName) {
     std::random_device random;
-    const std::string target = Resolve(FileName);
+    const std::string target = FollowLinks(FileName);
     const std::string base = FolderOf(target) + "/" + TemporaryPrefix(target);
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
         char suffix[32];
@@ -125,7 +113,7 @@ void TSafeFileWriter::Commit() {
     if (FHandle < 0) {
         throw EFCreateError(Format(SFCreateError, FFileName.c_str()));
     }
-    const std::string target = Resolve(FFileName);
+    const std::string target = FollowLinks(FFileName);
     struct stat old {};
     if (stat(target.c_str(), &old) == 0) {
         fchmod(FHandle, old.st_mode & 07777);
@@ -143,6 +131,25 @@ void TSafeFileWriter::Commit() {
     SyncFolder(FolderOf(target));
 }
 
+std::string FollowLinks(const std::string& FileName) {
+    std::string name = FileName;
+    for (int followed = 0; followed < MaxLinksFollowed; ++followed) {
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, noLink);
+        if (noLink) {
+            break;
+        }
+        // A relative target starts from the link's folder.
+        name = target.is_absolute() || name.find('/') == std::string::npos
+                   ? target.string()
+                   : FolderOf(name) + "/" + target.string();
+        while (name.size() > 1 && name.back() == '/') {
+            name.pop_back();
+        }
+    }
+    return name;
+}
+
 void SafeWriteFile(const std::string& FileName, const std::string& Bytes) {
     TSafeFileWriter writer(FileName);
     writer.Write(Bytes);
@@ -150,7 +157,7 @@ void SafeWriteFile(const std::string& FileName, const std::string& Bytes) {
 }
 
 void RemoveLeftoverTemporaries(const std::string& FileName) {
-    const std::string target = Resolve(FileName);
+    const std::string target = FollowLinks(FileName);
     const std::string folder = FolderOf(target);
     const std::string prefix = TemporaryPrefix(target);
     DIR* entries = opendir(folder.c_str());

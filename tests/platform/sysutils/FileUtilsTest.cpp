@@ -175,3 +175,22 @@ TEST(SafeFile, ALinkIsFollowedToTheFileItNames) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
     EXPECT_EQ(TempDir::Read(real), "new");
 }
+
+TEST(SafeFile, ALinkToAFileNotYetThereMakesThatFileAndStaysALink) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("data"));
+    struct {
+        const char* Link;
+        std::string Target;
+        std::string Made;
+    } const cases[] = {
+        {"absolute.txt", dir.File("data/a.txt"), dir.File("data/a.txt")},
+        {"relative.txt", "data/r.txt", dir.File("data/r.txt")},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_symlink(c.Target, dir.File(c.Link));
+        SafeWriteFile(dir.File(c.Link), "new");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(c.Link))) << c.Link;
+        EXPECT_EQ(TempDir::Read(c.Made), "new") << c.Link;
+    }
+}
