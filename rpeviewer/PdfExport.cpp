@@ -62,6 +62,8 @@ TPdfExport::~TPdfExport() = default;
 
 TExportTempFolder& TPdfExport::PdfFolder() {
     if (!FPdfFolder) {
+        // The folders of exports that killed viewers left behind go before a new one is made.
+        RemoveLeftoverExportFolders(FSettings.ExeDir);
         FPdfFolder = std::make_unique<TExportTempFolder>(FSettings.ExeDir);
     }
     return *FPdfFolder;

@@ -36,7 +36,8 @@ public:
     // names it.
     bool FileRename(const std::string& SourceName, const std::string& TargetName);
     // The private folder of the export, holding the pages' temporary GIF and HTML page: made
-    // when first asked for (EFCreateError when it cannot be).
+    // when first asked for (EFCreateError when it cannot be), after the folders that killed
+    // viewers left behind are removed.
     TExportTempFolder& PdfFolder();
     // A page's temporary file in that folder.
     std::string PdfTempName(bool DataPage, const std::string& Extension);

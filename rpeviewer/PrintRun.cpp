@@ -11,7 +11,6 @@
 #include "platform/shell/ShellApi.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
-#include "rpeviewer/ExportTempFolder.h"
 #include "rpeviewer/PageTarget.h"
 #include "rpeviewer/Pattern.h"
 #include "rpeviewer/PdfExport.h"
@@ -116,7 +115,6 @@ std::string TPrintRun::ExportPicture(TGraphic& Image, TPageKind Kind, bool Colou
 }
 
 std::string TPrintRun::ExportPages(const TRunOptions& Options) {
-    RemoveLeftoverExportFolders(FSettings.ExeDir);
     // The last file saved is the one opened.
     std::string saved;
     const auto keep = [&saved](const std::string& File) {

@@ -38,8 +38,7 @@ public:
     void Execute(const TRunOptions& Options);
 
 private:
-    // The two halves of the run: files (returning the file to open, or "") or print jobs. The
-    // files' half first removes the export folders that killed viewers left behind.
+    // The two halves of the run: files (returning the file to open, or "") or print jobs.
     std::string ExportPages(const TRunOptions& Options);
     void PrintPages(const TRunOptions& Options);
     // Exports a page as a PDF file: the page drawn as its temporary GIF beside its HTML page, the

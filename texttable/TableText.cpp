@@ -35,22 +35,26 @@ bool TFileStamp::operator==(const TFileStamp& Other) const {
            SameTime(Changed, Other.Changed) && SameTime(Modified, Other.Modified);
 }
 
-bool GetFileStamp(const std::string& FileName, TFileStamp& Stamp) {
+namespace {
+
+// The stamp of what stands at Path, when something does and, with RegularOnly, it is a file.
+bool StampAt(const std::string& Path, TFileStamp& Stamp, bool RegularOnly) {
     struct stat info {};
-    if (stat(FileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (stat(Path.c_str(), &info) != 0 || (RegularOnly && !S_ISREG(info.st_mode))) {
         return false;
     }
     Stamp = StampOf(info);
     return true;
 }
 
+} // namespace
+
+bool GetFileStamp(const std::string& FileName, TFileStamp& Stamp) {
+    return StampAt(FileName, Stamp, true);
+}
+
 bool GetPathStamp(const std::string& Path, TFileStamp& Stamp) {
-    struct stat info {};
-    if (stat(Path.c_str(), &info) != 0) {
-        return false;
-    }
-    Stamp = StampOf(info);
-    return true;
+    return StampAt(Path, Stamp, false);
 }
 
 TTableText::TTableText(TCharBlock Block, size_t Size)

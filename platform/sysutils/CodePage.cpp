@@ -1,7 +1,6 @@
 #include "platform/sysutils/CodePage.h"
 
 #include <QByteArrayView>
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -47,8 +46,7 @@ std::string FromQString(const QString& text) {
 }
 
 QString ToScreenQString(const std::string& text) {
+    // Plain ASCII is valid UTF-8 and reads the same either way.
     const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-    const bool beyondAscii = std::any_of(
-        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return beyondAscii && bytes.isValidUtf8() ? QString::fromUtf8(bytes) : ToQString(text);
+    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : ToQString(text);
 }
