@@ -26,8 +26,15 @@ bin="$work/bin"
 log="$work/log"
 mkdir -p "$tree/build" "$bin"
 cp -R "$source_tree/scripts" "$tree/"
+# The tools as a fresh Debian finds them, never the ones a build machine puts in front of them
+# (a version manager's python3, say).
+debian_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 for tool in bash env true grep dirname basename cat python3 mktemp rm timeout nproc; do
-    ln -s "$(type -P "$tool")" "$bin/$tool"
+    if ! found=$(PATH=$debian_path type -P "$tool"); then
+        echo "FAILED: $tool is not on $debian_path"
+        exit 1
+    fi
+    ln -s "$found" "$bin/$tool"
 done
 stub() { # NAME BODY
     printf '#!%s\n%s\n' "$(type -P bash)" "$2" >"$bin/$1"
@@ -37,7 +44,8 @@ stub dpkg-query '[ -e "$STATE/installed" ] && echo "install ok installed" || ech
 stub id 'echo "${STUB_UID:-1000}"'
 stub apt-get 'echo "apt-get $*" >>"$STATE/log"'
 stub cmake 'echo "cmake $*" >>"$STATE/log"'
-stub ctest 'if [ "$1" = --show-only=json-v1 ]; then echo "{\"tests\": []}"; else echo "ctest $*" >>"$STATE/log"; fi'
+# ctest lists the tests of $STATE/tests.json, or none.
+stub ctest 'if [ "$1" = --show-only=json-v1 ]; then cat "$STATE/tests.json" 2>/dev/null || echo "{\"tests\": []}"; else echo "ctest $*" >>"$STATE/log"; fi'
 sudo_stub='echo "sudo $*" >>"$STATE/log"
 [ "$STATE_SUDO" = allows ] || exit 1
 [ "$1" = -n ] && shift
@@ -104,6 +112,29 @@ for setting in "JOBS=1:1" "CMAKE_BUILD_PARALLEL_LEVEL=2:2" "JOBS=3 CMAKE_BUILD_P
     expect_in "test with ${setting%:*}" "$(cat "$log")" "cmake --build $tree/build -j ${setting##*:}"
     expect_in "test with ${setting%:*}" "$(cat "$log")" "ctest --output-on-failure -j ${setting##*:}"
 done
+# Each test program is run once more whole, and one that fails there fails the run.
+stub_test() { # NAME EXIT_CODE
+    printf '#!%s\necho "%s $*" >>"$STATE/log"\nexit %s\n' "$(type -P bash)" "$1" "$2" >"$tree/build/$1"
+    chmod +x "$tree/build/$1"
+}
+stub_test passing_test 0
+stub_test failing_test 1
+for listed in "passing_test:0" "passing_test failing_test:1"; do
+    printf '{"tests": [{"name": "shell", "command": ["%s", "x.sh"]}' "$bin/bash" >"$work/tests.json"
+    for name in ${listed%:*}; do
+        printf ', {"name": "%s", "command": ["%s"]}' "$name" "$tree/build/$name" >>"$work/tests.json"
+    done
+    echo "]}" >>"$work/tests.json"
+    run "$tree/scripts/test"
+    what="test with the programs ${listed%:*}"
+    [ "$rc" -eq "${listed##*:}" ] || fail "$what: exit code $rc: $output"
+    for name in ${listed%:*}; do
+        expect_in "$what" "$(cat "$log")" "$name --gtest_brief=1"
+    done
+done
+expect_in "a test program failing whole" "$output" "FAILED  failing_test"
+rm -f "$work/tests.json"
+
 for bad in 0 two -1; do
     run JOBS="$bad" "$tree/scripts/test"
     [ "$rc" -ne 0 ] || fail "test with JOBS=$bad: exit code 0"
