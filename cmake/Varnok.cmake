@@ -1,5 +1,20 @@
 # Project-wide helpers.
 
+# A compiler cache, when ccache is installed and no launcher is set already, so that a build folder
+# made again (removed, or another branch built in it and back) takes its objects from the cache.
+# Nothing needs it. The units that use a precompiled header are cached too: the cache is told to
+# accept the header's definitions and time stamps, which the build keeps in step itself.
+macro(varnok_use_compiler_cache)
+    find_program(VARNOK_CCACHE ccache)
+    if(VARNOK_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+            "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+            "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
+            ${VARNOK_CCACHE})
+        set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+endmacro()
+
 # Our own code builds with every warning as an error.
 function(varnok_target target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -12,9 +27,49 @@ function(varnok_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
+# Precompiled headers: the standard, Qt and GoogleTest headers that nearly every unit includes
+# are parsed once for a group of targets instead of once for each unit. Headers of our own stay
+# out, so that changing one rebuilds only the units that include it. A group is built for its
+# first target and reused by the others, which share its compiler options and definitions.
+#   varnok_precompile_headers(<target> CORE|WIDGETS|TESTS)
+# CORE needs Qt Core alone (platform_core and what builds on it alone), WIDGETS Qt's screen
+# libraries, TESTS GoogleTest as well.
+# GCC 12 loses the system-header mark of what comes from a precompiled header, so its known false
+# -Warray-bounds report on a chain of std::string + inlined at -O2 is no longer held back, and
+# -Werror stops the build; such a unit is built without the precompiled header:
+#   varnok_without_precompiled_headers(<source files...>)
+option(VARNOK_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
+set(VARNOK_PCH_CORE
+    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
+    <QByteArray> <QObject> <QString> <QStringList>)
+set(VARNOK_PCH_WIDGETS ${VARNOK_PCH_CORE}
+    <QApplication> <QDialog> <QImage> <QPainter> <QWidget>)
+set(VARNOK_PCH_TESTS ${VARNOK_PCH_WIDGETS}
+    <filesystem> <gtest/gtest.h>)
+function(varnok_precompile_headers target group)
+    if(NOT VARNOK_PCH)
+        return()
+    endif()
+    get_property(owner GLOBAL PROPERTY VARNOK_PCH_OWNER_${group})
+    if(owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    else()
+        target_precompile_headers(${target} PRIVATE ${VARNOK_PCH_${group}})
+        set_property(GLOBAL PROPERTY VARNOK_PCH_OWNER_${group} ${target})
+    endif()
+endfunction()
+
+# Code of the tests themselves: built without optimisation, which takes the compiler half the time
+# of an optimised build for the test macros' code, while the libraries under test keep the
+# build's own optimisation; one precompiled header for all of them.
+function(varnok_test_code target)
+    varnok_target(${target})
+    target_compile_options(${target} PRIVATE -O0)
+    varnok_precompile_headers(${target} TESTS)
+endfunction()
+
 # A GoogleTest executable whose cases CTest runs one by one, each on Qt's offscreen platform in
-# a hermetic home, registry file and runtime folder (see tests/support/TestMain.cpp). The
-# compile definitions VARNOK_SOURCE_DIR and VARNOK_BINARY_DIR name the tree and the build.
+# a hermetic home, registry file and runtime folder (see tests/support/TestMain.cpp).
 #   varnok_add_test(<name> SOURCES <files...> LIBS <libraries...> [TIMEOUT <seconds>]
 #                   [RESOURCE_LOCK <name>])
 # Cases that share a resource (such as folders beside the test program) name it in
@@ -29,16 +84,17 @@ function(varnok_add_test name)
         set(lock RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    varnok_target(${name})
+    varnok_test_code(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} varnok_testmain)
-    # Where the tree and the build lie, for tests that read committed files or built programs.
-    target_compile_definitions(${name} PRIVATE
-        VARNOK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        VARNOK_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                    ENVIRONMENT QT_QPA_PLATFORM=offscreen
                    ${lock})
+endfunction()
+
+function(varnok_without_precompiled_headers)
+    set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
