@@ -28,8 +28,10 @@ std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
             }
         }
     }
-    // The PDF file printer is listed beside the installed printers in both dialogs.
+    // The PDF file printer is listed beside the installed printers in both dialogs, and both show
+    // the Properties button of the page where paper size and orientation are chosen.
     dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog->setOption(QAbstractPrintDialog::PrintShowPageSize, true);
     return dialog;
 }
 
