@@ -77,8 +77,9 @@ public:
     // An open or save dialog: choose a file name with SetFileName (and a filter with
     // SetFilterIndex) and return true, or return false to cancel. Cancels unless overridden.
     virtual bool FileDialog(TFileDialog& Dialog);
-    // The print dialog and the printer set-up dialog: set up Printer() as a person would there
-    // and return true, or return false to cancel. Cancel unless overridden.
+    // The print dialog and the printer set-up dialog: choose as a person would, in the real dialog
+    // that Dialog.QtDialog() shows (printer, file, paper and orientation) or on Printer() itself,
+    // and return true to confirm, or return false to cancel. Cancel unless overridden.
     virtual bool PrintDialog(TPrintDialog& Dialog);
     virtual bool PrinterSetupDialog(TPrinterSetupDialog& Dialog);
 };

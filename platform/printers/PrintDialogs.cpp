@@ -13,14 +13,6 @@ namespace {
 
 constexpr const char* SPrintSetup = "Print Setup";
 
-// A confirmed dialog lets a PDF file named in it take the next job.
-bool Confirmed(bool Accepted) {
-    if (Accepted) {
-        Printer()->DialogConfirmed();
-    }
-    return Accepted;
-}
-
 } // namespace
 
 std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
@@ -36,19 +28,56 @@ std::unique_ptr<QPrintDialog> NewQtPrintDialog(bool Setup) {
             }
         }
     }
-    // The PDF file printer is listed beside the installed printers in both dialogs.
+    // The PDF file printer is listed beside the installed printers in both dialogs, and both show
+    // the Properties button of the page where paper size and orientation are chosen.
     dialog->setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog->setOption(QAbstractPrintDialog::PrintShowPageSize, true);
     return dialog;
 }
 
-bool TPrintDialog::Execute() {
-    TResponder* responder = Responder();
-    return Confirmed(responder != nullptr ? responder->PrintDialog(*this)
-                                          : NewQtPrintDialog(false)->exec() == QDialog::Accepted);
+TCommonPrintDialog::TCommonPrintDialog(TComponent* AOwner, bool Setup)
+    : TComponent(AOwner)
+    , FSetup(Setup) {}
+
+TCommonPrintDialog::~TCommonPrintDialog() = default;
+
+QPrintDialog& TCommonPrintDialog::QtDialog() {
+    if (!FDialog) {
+        FDialog = NewQtPrintDialog(FSetup);
+        FDialog->show();
+    }
+    return *FDialog;
 }
 
-bool TPrinterSetupDialog::Execute() {
-    TResponder* responder = Responder();
-    return Confirmed(responder != nullptr ? responder->PrinterSetupDialog(*this)
-                                          : NewQtPrintDialog(true)->exec() == QDialog::Accepted);
+bool TCommonPrintDialog::Run() {
+    bool accepted = false;
+    if (Responder() == nullptr) {
+        accepted = NewQtPrintDialog(FSetup)->exec() == QDialog::Accepted;
+    } else {
+        accepted = AskResponder();
+        if (std::unique_ptr<QPrintDialog> dialog = std::move(FDialog)) {
+            // The person's answer, given in the dialog the responder acted on.
+            if (dialog->isVisible()) {
+                if (accepted) {
+                    dialog->accept();
+                } else {
+                    dialog->reject();
+                }
+            }
+            accepted = accepted && dialog->result() == QDialog::Accepted;
+        }
+    }
+    // A confirmed dialog lets a PDF file named in it take the next job.
+    if (accepted) {
+        Printer()->DialogConfirmed();
+    }
+    return accepted;
+}
+
+bool TPrintDialog::AskResponder() {
+    return Responder()->PrintDialog(*this);
+}
+
+bool TPrinterSetupDialog::AskResponder() {
+    return Responder()->PrinterSetupDialog(*this);
 }

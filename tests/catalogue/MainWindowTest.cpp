@@ -2,7 +2,7 @@
 // (status bar, picture, the three view actions), what an empty query and an empty refresh leave,
 // the export and the shell's open, the two launchers with their search order, registry cases and
 // failure messages, the grid's automatic width, the status panel after a resize, and the
-// antenna's data sheet printed to PDF.
+// antenna's data sheet printed to PDF, also on the paper chosen in the print dialog.
 
 #include "catalogue/StatusPanels.h"
 #include "catalogue/uAntCat.h"
@@ -19,12 +19,14 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Picture.h"
+#include "platform/printers/PrintDialogs.h"
 #include "platform/registry/Registry.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/ShellRecorder.h"
 #include "tests/catalogue/TableDamage.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
+#include "tests/support/PrintDialogChoices.h"
 #include "tests/support/RecordArgs.h"
 #include "tests/support/WithoutRootAccess.h"
 #include "texttable/uFilterDataSet.h"
@@ -638,6 +640,75 @@ TEST_F(MainWindow, PrintsTheAntennaDataSheetUnderTheHourglass) {
     EXPECT_EQ(texts[8].Text, "QFP6-107");
     EXPECT_EQ(labels.back(), "Polarization label");
     EXPECT_TRUE(MessageLog().empty());
+}
+
+// Where a record lies on the page, in device pixels; a text measured in its own font.
+TRect DeviceBounds(const TCanvasRecord& Record) {
+    if (Record.Op == TCanvasOp::Line) {
+        return Rect(std::min(Record.Points[0].X, Record.Points[1].X),
+                    std::min(Record.Points[0].Y, Record.Points[1].Y),
+                    std::max(Record.Points[0].X, Record.Points[1].X),
+                    std::max(Record.Points[0].Y, Record.Points[1].Y));
+    }
+    if (Record.Op == TCanvasOp::TextOut) {
+        TCanvas* canvas = Printer()->Canvas();
+        canvas->Font()->Assign(Record.Font);
+        const TPoint at = Record.Points[0];
+        return Rect(at.X, at.Y, at.X + canvas->TextWidth(Record.Text),
+                    at.Y + canvas->TextHeight(Record.Text));
+    }
+    return Record.Rect;
+}
+
+TEST_F(MainWindow, PrintsTheDataSheetOnThePaperChosenInThePrintDialog) {
+    struct {
+        const char* Name;
+        QPageSize::PageSizeId Paper;
+        QPageLayout::Orientation Orientation;
+    } const cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                       {"A3", QPageSize::A3, QPageLayout::Portrait},
+                       {"Legal", QPageSize::Legal, QPageLayout::Portrait},
+                       {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape}};
+    GoToAntenna("QFP6-107");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreePrinter();
+        TPrintCapture capture;
+        TTestResponder dialog;
+        dialog.OnPrintDialog = [&c](TPrintDialog& Dialog) {
+            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
+            return true;
+        };
+        frmAntCat->FindControl<QAction>("tbPrint")->trigger();
+
+        ASSERT_EQ(Printer()->JobFiles().size(), 1u);
+        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
+        const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
+        EXPECT_EQ(info.Pages, 1);
+        EXPECT_NEAR(info.Width, paper.width(), 1);
+        EXPECT_NEAR(info.Height, paper.height(), 1);
+
+        // The 1000 x 1000 page spans the printable area of the paper chosen, and everything
+        // drawn lies on it.
+        const int w = Printer()->PageWidth();
+        const int h = Printer()->PageHeight();
+        const auto pages = capture.Pages();
+        ASSERT_EQ(pages.size(), 1u);
+        const auto border = OfKind(pages[0], TCanvasOp::Rectangle);
+        ASSERT_EQ(border.size(), 1u);
+        const TRect& r = border[0].Rect;
+        EXPECT_EQ(Rect(Units(r.Left, w / 1000.0), Units(r.Top, h / 1000.0),
+                       Units(r.Right, w / 1000.0), Units(r.Bottom, h / 1000.0)),
+                  Rect(29, 71, 963, 966));
+        for (const TCanvasRecord& record : pages[0]) {
+            if (record.Op == TCanvasOp::DrawText && (record.Format & DT_CALCRECT) != 0) {
+                continue;
+            }
+            const TRect box = DeviceBounds(record);
+            EXPECT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right <= w && box.Bottom <= h)
+                << record << " lies beyond the " << w << " x " << h << " page";
+        }
+    }
 }
 
 } // namespace

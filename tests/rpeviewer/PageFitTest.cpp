@@ -1,11 +1,13 @@
 // Pages that fit the paper: every page kind drawn on each paper the printer offers and on its
-// export picture, its texts checked against each other, the logo, the frames and the page; and a
-// printed page read back from its PDF file word by word.
+// export picture, its texts checked against each other, the logo, the frames and the page; each
+// page printed on the paper chosen in Printer Setup; and a printed page read back from its PDF
+// file word by word.
 
 #include "platform/classes/Streams.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/printers/PrintDialogs.h"
 #include "platform/printers/Printers.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/IndexFile.h"
@@ -14,10 +16,12 @@
 #include "tests/rpeviewer/PageBoxes.h"
 #include "tests/rpeviewer/PdfWords.h"
 #include "tests/rpeviewer/PrintFixture.h"
+#include "tests/support/PrintDialogChoices.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
 #include <filesystem>
@@ -214,6 +218,60 @@ TEST_F(PageFitTest, EveryPageKindFitsEveryPaperAndItsExportPicture) {
             }
             const auto faults = PictureFaults(page.Kind, colour);
             EXPECT_TRUE(faults.empty()) << what << " exported" << Joined(faults);
+        }
+    }
+}
+
+TEST_F(PageFitTest, EachPagePrintsOnThePaperChosenInPrinterSetupAndFitsIt) {
+    // The graph page keeps the orientation of its kind and the data page is portrait, whatever
+    // orientation was chosen; the paper is the one chosen.
+    struct {
+        QPageSize::PageSizeId Paper;
+        QPageLayout::Orientation Chosen;
+        std::string File;
+    } const cases[] = {
+        {QPageSize::Letter, QPageLayout::Portrait, HalfPlaneFile},
+        {QPageSize::A3, QPageLayout::Portrait, FullPlaneFile},
+        {QPageSize::Legal, QPageLayout::Portrait, HalfPlaneFile},
+        {QPageSize::Letter, QPageLayout::Landscape, HalfPlaneFile},
+        {QPageSize::A3, QPageLayout::Landscape, FullPlaneFile},
+    };
+    for (const auto& c : cases) {
+        Show(c.File, nullptr);
+        Responder.OnPrinterSetupDialog = [&c](TPrinterSetupDialog& Dialog) {
+            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Chosen);
+            return true;
+        };
+        for (const char* option : {"rbGraph", "rbData"}) {
+            const TPageKind kind = std::string(option) == "rbData"
+                                       ? TPageKind::Data
+                                       : GraphPageKind(Graph().Pattern());
+            const QPageLayout::Orientation printed =
+                kind == TPageKind::FullGraph ? QPageLayout::Landscape : QPageLayout::Portrait;
+            const std::string what =
+                c.File + ", " + KindName(kind) + ", " + QPageSize(c.Paper).name().toStdString() +
+                (c.Chosen == QPageLayout::Landscape ? " landscape" : " portrait") + " chosen";
+            Printer()->QtPrinter()->setPageSize(QPageSize(QPageSize::A4));
+            Printer()->SetOrientation(poPortrait);
+            Responder.OnModalForm = [option](TForm& Form) {
+                Form.FindControl<QRadioButton>(option)->setChecked(true);
+                Form.FindControl<QPushButton>("Button3")->click();
+                return mrOk;
+            };
+            const size_t jobs = Printer()->JobFiles().size();
+            TCanvasRecorder recorder;
+            Printer()->Canvas()->SetRecorder(&recorder);
+            RunGuarded([this] { Graph().Print4Click(); });
+            Printer()->Canvas()->SetRecorder(nullptr);
+            ASSERT_EQ(Printer()->JobFiles().size(), jobs + 1) << what;
+
+            const TPdfInfo info = PdfInfo(Printer()->JobFiles().back());
+            const QSizeF paper = PaperPoints(c.Paper, printed);
+            EXPECT_NEAR(info.Width, paper.width(), 1) << what;
+            EXPECT_NEAR(info.Height, paper.height(), 1) << what;
+            const auto faults = Faults(kind, true, *Printer()->Canvas(), recorder,
+                                       Printer()->PageWidth(), Printer()->PageHeight());
+            EXPECT_TRUE(faults.empty()) << what << Joined(faults);
         }
     }
 }

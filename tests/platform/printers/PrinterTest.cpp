@@ -8,6 +8,7 @@
 #include "platform/printers/Printers.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/support/PdfInfo.h"
+#include "tests/support/PrintDialogChoices.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -278,6 +279,62 @@ TEST(PrintDialogs, BothListTheInstalledPrintersAndThePdfFilePrinter) {
     }
     EXPECT_EQ(lists[0], lists[1]);
     EXPECT_NE(std::find(lists[1].begin(), lists[1].end(), "Print to File (PDF)"), lists[1].end());
+}
+
+TEST(PrintDialogs, BothOfferThePaperAndOrientationThatTheNextJobPrintsOn) {
+    struct TCase {
+        const char* Name;
+        QPageSize::PageSizeId Paper;
+        QPageLayout::Orientation Orientation;
+    };
+    const TCase cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                           {"A3", QPageSize::A3, QPageLayout::Portrait},
+                           {"Legal", QPageSize::Legal, QPageLayout::Portrait},
+                           {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
+    for (const bool setup : {false, true}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(setup ? "printer set-up dialog, " : "print dialog, ") +
+                         c.Name);
+            FreePrinter();
+            TempDir dir;
+            const std::string file = dir.File("chosen.pdf");
+            TTestResponder responder;
+            const auto choose = [&](TCommonPrintDialog& Dialog) {
+                ChoosePdfFile(Dialog.QtDialog(), file);
+                ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
+                return true;
+            };
+            responder.OnPrintDialog = choose;
+            responder.OnPrinterSetupDialog = choose;
+            if (setup) {
+                ASSERT_TRUE(TPrinterSetupDialog(nullptr).Execute());
+            } else {
+                ASSERT_TRUE(TPrintDialog(nullptr).Execute());
+            }
+            TPrinter* printer = Printer();
+            EXPECT_EQ(printer->Orientation(),
+                      c.Orientation == QPageLayout::Landscape ? poLandscape : poPortrait);
+            printer->BeginDoc();
+            printer->Canvas()->Rectangle(Rect(0, 0, printer->PageWidth(), printer->PageHeight()));
+            printer->EndDoc();
+            const TPdfInfo info = PdfInfo(file);
+            const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
+            EXPECT_EQ(info.Pages, 1);
+            EXPECT_NEAR(info.Width, paper.width(), 1);
+            EXPECT_NEAR(info.Height, paper.height(), 1);
+        }
+    }
+}
+
+TEST(PrintDialogs, ACancelledDialogLeavesThePaperAsItWas) {
+    TTestResponder responder;
+    responder.OnPrinterSetupDialog = [](TPrinterSetupDialog& Dialog) {
+        ChoosePaper(Dialog.QtDialog(), QPageSize::A3, QPageLayout::Landscape);
+        return false;
+    };
+    const QPageLayout before = Printer()->QtPrinter()->pageLayout();
+    EXPECT_FALSE(TPrinterSetupDialog(nullptr).Execute());
+    EXPECT_TRUE(Printer()->QtPrinter()->pageLayout().isEquivalentTo(before));
 }
 
 TEST(PrintDialogs, TheResponderChoosesAsAPersonWould) {
