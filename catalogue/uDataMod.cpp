@@ -177,7 +177,9 @@ std::string GetCommonFilesPath() {
     TRegistry registry;
     registry.SetRootKey(HKEY_CURRENT_USER);
     if (registry.OpenKey("\\Software\\Varnok\\Common Files", false)) {
-        return registry.ReadString("Path") + "/";
+        // A folder named relative to the program lies in the program folder, wherever the
+        // program was started.
+        return ExpandFileNameIn(ProgramFolder(), registry.ReadString("Path")) + "/";
     }
     return std::string();
 }

@@ -170,7 +170,8 @@ private:
 
 // The shared folder named by the registry value "Path" of "Software\Varnok\Common Files", with a
 // "/" appended ("/" when the value is missing or empty), or empty when the key is missing. A
-// value of another type fails with the registry's message.
+// relative value names a folder in the program folder. A value of another type fails with the
+// registry's message.
 std::string GetCommonFilesPath();
 
 // The catalogue's data module.

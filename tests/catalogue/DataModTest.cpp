@@ -136,6 +136,25 @@ TEST_F(DataModStartup, WithoutTheRegistryKeyTheSharedTablesComeFromTheCurrentFol
     EXPECT_TRUE(DataMod->LoadAntennaList());
 }
 
+// A shared folder named relative to the program lies in the program folder, whatever folder the
+// program was started from.
+TEST_F(DataModStartup, ARelativeSharedFolderLiesInTheProgramFolder) {
+    Install();
+    for (const auto& [name, content] : SharedTables()) {
+        Program.Write("common/" + name, content);
+    }
+    SetCommonFilesPath("common");
+    TempDir elsewhere;
+    TCurrentFolder inside(elsewhere.Path());
+    StartDataModule();
+    EXPECT_TRUE(MessageLog().empty());
+    EXPECT_FALSE(App.Terminated());
+    EXPECT_EQ(DataMod->DataPath(), ProgramFolderOfTests() + "common/");
+    EXPECT_EQ(DataMod->AntData->FileName(), ProgramFolderOfTests() + "common/MWAnts.dat");
+    DataMod->SetQueryType(qtAll);
+    EXPECT_TRUE(DataMod->LoadAntennaList());
+}
+
 TEST_F(DataModStartup, ASharedFolderValueIsTakenAsItStandsWithASlashAppended) {
     struct TCase {
         const char* Name;
