@@ -124,10 +124,11 @@ public:
     // The lookups that follow the current antenna: each narrows its companion table to the
     // current antenna and tells whether it holds a record. With the antenna list closed each
     // returns false without touching its table; a failure, a record whose line is short of fields
-    // among them, closes the table, shows the error box with the lookup's context, and returns
-    // false. The box comes once for a file in a given state: while the file stays as it stood
-    // when it failed, the lookup returns false at once, for every antenna, and shows nothing;
-    // once it has changed it is read again.
+    // and a table whose header or every line lacks a field the lookup tests among them, closes
+    // the table, shows the error box with the lookup's context, and returns false. The box comes
+    // once for a file in a given state: while the file stays as it stood when it failed, the lookup
+    // returns false at once, for every antenna, and shows nothing; once it has changed it is read
+    // again.
     bool OpenPricing();
     bool OpenTowerData();
     bool OpenWindloadData();
