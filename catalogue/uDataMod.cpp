@@ -130,8 +130,15 @@ void TDataMod::DataModuleCreate() {
         FFilterList = std::make_unique<TStringList>(true);
         SetAppPath(ProgramFolder());
         SetDataPath(GetCommonFilesPath());
-        if (!FileExists(DataPath() + AntennaFile) || !FileExists(DataPath() + PricingFile)) {
-            throw Exception(SFilesMissing);
+        for (const char* shared : {AntennaFile, PricingFile}) {
+            const std::string file = DataPath() + shared;
+            if (FileExists(file)) {
+                continue;
+            }
+            // A folder in the table's place is named, as the table itself would name it.
+            throw Exception(DirectoryExists(file) ? std::string(SFilesMissing) + "\r\n" +
+                                                        FileMissingMessage(file, file)
+                                                  : std::string(SFilesMissing));
         }
         AntData->SetFileName(DataPath() + AntennaFile);
         LOMData->SetFileName(DataPath() + PricingFile);
@@ -177,7 +184,9 @@ std::string GetCommonFilesPath() {
     TRegistry registry;
     registry.SetRootKey(HKEY_CURRENT_USER);
     if (registry.OpenKey("\\Software\\Varnok\\Common Files", false)) {
-        return registry.ReadString("Path") + "/";
+        // A folder named relative to the program lies in the program folder, wherever the
+        // program was started.
+        return ExpandFileNameIn(ProgramFolder(), registry.ReadString("Path")) + "/";
     }
     return std::string();
 }

@@ -124,10 +124,11 @@ public:
     // The lookups that follow the current antenna: each narrows its companion table to the
     // current antenna and tells whether it holds a record. With the antenna list closed each
     // returns false without touching its table; a failure, a record whose line is short of fields
-    // among them, closes the table, shows the error box with the lookup's context, and returns
-    // false. The box comes once for a file in a given state: while the file stays as it stood
-    // when it failed, the lookup returns false at once, for every antenna, and shows nothing;
-    // once it has changed it is read again.
+    // and a table whose header or every line lacks a field the lookup tests among them, closes
+    // the table, shows the error box with the lookup's context, and returns false. The box comes
+    // once for a file in a given state: while the file stays as it stood when it failed, the lookup
+    // returns false at once, for every antenna, and shows nothing; once it has changed it is read
+    // again.
     bool OpenPricing();
     bool OpenTowerData();
     bool OpenWindloadData();
@@ -170,7 +171,8 @@ private:
 
 // The shared folder named by the registry value "Path" of "Software\Varnok\Common Files", with a
 // "/" appended ("/" when the value is missing or empty), or empty when the key is missing. A
-// value of another type fails with the registry's message.
+// relative value names a folder in the program folder. A value of another type fails with the
+// registry's message.
 std::string GetCommonFilesPath();
 
 // The catalogue's data module.

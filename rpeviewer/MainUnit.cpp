@@ -168,7 +168,9 @@ void TSelect::FormCreate() {
 
 std::string TSelect::GetCommonFilesPath() {
     TRegIniFile registry("Software\\Varnok");
-    return registry.ReadString("Common Files", "Path", FSettings.ExeDir) + "/";
+    return FSettings.InProgramFolder(
+               registry.ReadString("Common Files", "Path", FSettings.ExeDir)) +
+           "/";
 }
 
 void TSelect::ReadRegistry() {

@@ -54,6 +54,9 @@ public:
     void FormShow();
     // Writes the settings.
     void FormClose(TCloseAction& Action);
+    // The shared tools folder, with a "/" appended: the registry value "Path" of
+    // "Software\Varnok\Common Files", in the program folder when it is relative; the program
+    // folder when the value is missing.
     std::string GetCommonFilesPath();
     void ReadRegistry();
     // The twelve values of section QLXRPE, the graph window's options as its menu checks stand.

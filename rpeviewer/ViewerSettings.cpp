@@ -1,16 +1,14 @@
 #include "rpeviewer/ViewerSettings.h"
 
 #include "platform/registry/RegIniFile.h"
+#include "platform/sysutils/FileUtils.h"
 
 TViewerSettings::TViewerSettings() = default;
 
 TViewerSettings::~TViewerSettings() = default;
 
 std::string TViewerSettings::InProgramFolder(const std::string& Path) const {
-    if (Path.empty() || Path.front() == '/') {
-        return Path;
-    }
-    return ExeDir + Path;
+    return ExpandFileNameIn(ExeDir, Path);
 }
 
 std::string TViewerSettings::PatternFolder() const {

@@ -88,6 +88,16 @@ private:
     size_t FCapacity = 0;
 };
 
+std::string FileMissingMessage(const std::string& FileName, const std::string& FullFileName) {
+    std::string message = FileName + " does not exist";
+    // A folder of that name is there, though: the message says so, and where.
+    if (DirectoryExists(FullFileName)) {
+        message +=
+            FullFileName == FileName ? " (it is a folder)" : " (" + FullFileName + " is a folder)";
+    }
+    return message;
+}
+
 TFilterDataSet::TFilterDataSet(TComponent* AOwner)
     : TCustDataSet(AOwner)
     , FFieldNames("|")
@@ -122,13 +132,7 @@ void TFilterDataSet::CheckRead(const TTableStream& Stream) const {
 void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     FFullFileName = ResolveFileName();
     if (!FileExists(FFullFileName)) {
-        std::string message = FFileName + " does not exist";
-        // A folder of that name is there, though: the message says so, and where.
-        if (DirectoryExists(FFullFileName)) {
-            message += FFullFileName == FFileName ? " (it is a folder)"
-                                                  : " (" + FFullFileName + " is a folder)";
-        }
-        throw EDatabaseError(message);
+        throw EDatabaseError(FileMissingMessage(FFileName, FFullFileName));
     }
     TTableStream& stream = Lines.Stream;
     Lines.Read = true;

@@ -36,6 +36,11 @@ class TTableCache;
 
 inline constexpr int TextFieldSize = 50;
 
+// The message of a table file that is not there: FileName followed by " does not exist"; when a
+// folder stands at FullFileName (the name resolved), it says so, and where when the name was
+// resolved to another.
+std::string FileMissingMessage(const std::string& FileName, const std::string& FullFileName);
+
 class TFilterDataSet : public TCustDataSet {
 public:
     explicit TFilterDataSet(TComponent* AOwner);

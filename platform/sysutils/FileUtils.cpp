@@ -99,6 +99,10 @@ std::string IncludeTrailingPathDelimiter(const std::string& Path) {
     return Path.empty() || Path.back() == '/' ? Path : Path + "/";
 }
 
+std::string ExpandFileNameIn(const std::string& Folder, const std::string& FileName) {
+    return FileName.empty() || FileName.front() == '/' ? FileName : Folder + FileName;
+}
+
 bool FileAge(const std::string& FileName, TDateTime& FileDateTime) {
     struct stat info {};
     if (FileName.empty() || stat(FileName.c_str(), &info) != 0) {

@@ -56,6 +56,10 @@ std::string ExtractFileExt(const std::string& FileName);
 std::string ChangeFileExt(const std::string& FileName, const std::string& Extension);
 // The folder name with a "/" at its end (unchanged when it has one; "" stays "").
 std::string IncludeTrailingPathDelimiter(const std::string& Path);
+// A name the programs give relative to a folder of their own, the program folder, whatever the
+// current folder: a relative FileName lies in Folder (which ends in "/"); a full name, or "",
+// stays as it is.
+std::string ExpandFileNameIn(const std::string& Folder, const std::string& FileName);
 
 // The time of the file's last change, in local time; false when the file cannot be examined.
 bool FileAge(const std::string& FileName, TDateTime& FileDateTime);

@@ -12,6 +12,7 @@
 #include "tests/catalogue/CatalogueFixture.h"
 #include "texttable/uFilterDataSet.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -136,6 +137,25 @@ TEST_F(DataModStartup, WithoutTheRegistryKeyTheSharedTablesComeFromTheCurrentFol
     EXPECT_TRUE(DataMod->LoadAntennaList());
 }
 
+// A shared folder named relative to the program lies in the program folder, whatever folder the
+// program was started from.
+TEST_F(DataModStartup, ARelativeSharedFolderLiesInTheProgramFolder) {
+    Install();
+    for (const auto& [name, content] : SharedTables()) {
+        Program.Write("common/" + name, content);
+    }
+    SetCommonFilesPath("common");
+    TempDir elsewhere;
+    TCurrentFolder inside(elsewhere.Path());
+    StartDataModule();
+    EXPECT_TRUE(MessageLog().empty());
+    EXPECT_FALSE(App.Terminated());
+    EXPECT_EQ(DataMod->DataPath(), ProgramFolderOfTests() + "common/");
+    EXPECT_EQ(DataMod->AntData->FileName(), ProgramFolderOfTests() + "common/MWAnts.dat");
+    DataMod->SetQueryType(qtAll);
+    EXPECT_TRUE(DataMod->LoadAntennaList());
+}
+
 TEST_F(DataModStartup, ASharedFolderValueIsTakenAsItStandsWithASlashAppended) {
     struct TCase {
         const char* Name;
@@ -176,6 +196,21 @@ TEST_F(DataModStartup, AFailureShowsOneErrorBoxAndEndsTheRun) {
          "One or more files needed to run this application are missing."},
         {"no pricing table", [](auto& t) { t.SetSharedTable("M_LOM.dat", nullptr); },
          "One or more files needed to run this application are missing."},
+        // A folder in place of a shared table is named as a folder.
+        {"antenna table a folder",
+         [](auto& t) {
+             t.SetSharedTable("MWAnts.dat", nullptr);
+             std::filesystem::create_directory(t.Shared.File("MWAnts.dat"));
+         },
+         "One or more files needed to run this application are missing.\r\n<shared>/MWAnts.dat "
+         "does not exist (it is a folder)"},
+        {"pricing table a folder",
+         [](auto& t) {
+             t.SetSharedTable("M_LOM.dat", nullptr);
+             std::filesystem::create_directory(t.Shared.File("M_LOM.dat"));
+         },
+         "One or more files needed to run this application are missing.\r\n<shared>/M_LOM.dat "
+         "does not exist (it is a folder)"},
         {"no band list", [](auto& t) { t.SetSideTable("MWFreq.dat", nullptr); },
          "MWFreq.dat does not exist"},
         {"no size list", [](auto& t) { t.SetSideTable("MWAntSizes.dat", nullptr); },
@@ -192,8 +227,14 @@ TEST_F(DataModStartup, AFailureShowsOneErrorBoxAndEndsTheRun) {
         ASSERT_EQ(MessageLog().size(), 1u) << c.Name;
         EXPECT_EQ(MessageLog()[0].Kind, mtError) << c.Name;
         EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK)) << c.Name;
-        EXPECT_EQ(MessageLog()[0].Text, ErrorText(c.Message, "")) << c.Name;
+        std::string message = c.Message;
+        if (const size_t at = message.find("<shared>"); at != std::string::npos) {
+            message.replace(at, 8, Shared.Path());
+        }
+        EXPECT_EQ(MessageLog()[0].Text, ErrorText(message, "")) << c.Name;
         EXPECT_TRUE(app.Terminated()) << c.Name;
+        std::filesystem::remove(Shared.File("MWAnts.dat"));
+        std::filesystem::remove(Shared.File("M_LOM.dat"));
     }
 }
 

@@ -225,19 +225,28 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
         std::function<bool(MainWindow&)> FeatureOn;
         // The table's lines cut short, where a cut line fails.
         std::function<std::string(const std::string&)> Short;
+        // The table with no line that its lookup can use: the header or every line lacks a field
+        // the lookup tests.
+        std::function<std::string(const std::string&)> Unusable;
+    };
+    const auto only = [](const char* Header) {
+        return [Header](const std::string&) { return std::string(Header); };
     };
     const TTable tables[] = {
         {"Tower.dat", false, "loading Tower Interface data",
-         [](MainWindow&) { return Actions().Tower; }, Cut(1, 5)},
+         [](MainWindow&) { return Actions().Tower; }, Cut(1, 5), Cut(1, 1)},
         {"Windload.dat", false, "loading Windload data",
-         [](MainWindow&) { return Actions().Windload; }, Cut(1, 4)},
+         [](MainWindow&) { return Actions().Windload; }, Cut(1, 4), Cut(1, 2)},
         {"FileIndx.txt", false, " loading RPE data", [](MainWindow&) { return Actions().RPE; },
-         nullptr},
+         nullptr, only("FileName,Ser,Sz\r\n")},
         {"M_LOM.dat", true, " loading Pricing data",
-         [](MainWindow& t) { return !t.StatusTexts()[0].empty(); }, Cut(1, 2)},
+         [](MainWindow& t) { return !t.StatusTexts()[0].empty(); }, Cut(1, 2),
+         only("Desc|USPrice\r\n")},
     };
-    enum TKind { dkShort, dkEmpty, dkRandom, dkFolder, dkUnreadable };
-    const char* kindNames[] = {"short lines", "empty", "random bytes", "a folder", "unreadable"};
+    enum TKind { dkShort, dkUnusable, dkEmpty, dkRandom, dkRandomCutByNul, dkFolder, dkUnreadable };
+    const char* kindNames[] = {
+        "short lines", "unusable",  "empty", "random bytes", "random bytes cut by a NUL",
+        "a folder",    "unreadable"};
     auto* navigator = frmAntCat->FindControl<TDBNavigator>("dbnavAntennas");
     for (const TTable& table : tables) {
         const std::string file =
@@ -250,7 +259,8 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
                 SetSideTable(table.File, Content);
             }
         };
-        for (const TKind kind : {dkShort, dkEmpty, dkRandom, dkFolder, dkUnreadable}) {
+        for (const TKind kind :
+             {dkShort, dkUnusable, dkEmpty, dkRandom, dkRandomCutByNul, dkFolder, dkUnreadable}) {
             if (kind == dkShort && !table.Short) {
                 continue;
             }
@@ -263,11 +273,17 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
             case dkShort:
                 write(table.Short(whole));
                 break;
+            case dkUnusable:
+                write(table.Unusable(whole));
+                break;
             case dkEmpty:
                 write(NoBytes(whole));
                 break;
             case dkRandom:
                 write(RandomBytes(whole));
+                break;
+            case dkRandomCutByNul:
+                write(RandomBytesCutByNul(whole));
                 break;
             case dkFolder:
                 fs::remove(file);
@@ -306,7 +322,9 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
             EXPECT_EQ(MessageLog().size(), 1u);
 
             // Damaged again: one box more.
-            write(kind == dkShort ? table.Short(whole) : RandomBytes(whole));
+            write(kind == dkShort      ? table.Short(whole)
+                  : kind == dkUnusable ? table.Unusable(whole)
+                                       : RandomBytes(whole));
             navigator->Buttons(nbPrior)->click();
             navigator->Buttons(nbPrior)->click();
             EXPECT_FALSE(table.FeatureOn(*this));

@@ -168,6 +168,26 @@ const TDamage kDamages[] = {
     {"IndexRenamed", "FileIndx.txt", Renamed("ModNum", "Model"), true,
      "Field 'ModNum' not found in {data}FileIndx.txt.", " loading RPE data"},
     {"IndexRandom", "FileIndx.txt", RandomBytes, true, ""},
+    // A companion table that no lookup can use: its header lacks the field the lookup tests, or
+    // every line stops short of it.
+    {"WindloadCutTo2Fields", "Windload.dat", Cut(1, 2), true,
+     "Every line of {data}Windload.dat after its header has at most 2 fields; field 3 (Radome) "
+     "is missing",
+     "loading Windload data"},
+    {"TowerCutTo1Field", "Tower.dat", Cut(1, 1), true,
+     "Every line of {data}Tower.dat after its header has at most 1 field; field 2 (Size_ft_m) is "
+     "missing",
+     "loading Tower Interface data"},
+    {"IndexHeaderWithoutModNum", "FileIndx.txt",
+     [](const std::string&) { return std::string("FileName,Ser,Sz\r\n"); }, true,
+     "Field 'ModNum' not found in {data}FileIndx.txt.", " loading RPE data"},
+    {"IndexRandomCutByNul", "FileIndx.txt", RandomBytesCutByNul, true,
+     "Field 'ModNum' not found in {data}FileIndx.txt.", " loading RPE data"},
+    {"WindloadRandomCutByNul", "Windload.dat", RandomBytesCutByNul, true,
+     "Field 'Antenna_Type' not found in {data}Windload.dat.", "loading Windload data"},
+    {"PricingHeaderWithoutPartNo", "M_LOM.dat",
+     [](const std::string&) { return std::string("Desc|USPrice\r\n"); }, true,
+     "Field 'PartNo' not found in {shared}M_LOM.dat.", " loading Pricing data"},
     {"PricingRenamed", "M_LOM.dat", Renamed("PartNo", "Part"), true,
      "Field 'PartNo' not found in {shared}M_LOM.dat.", " loading Pricing data"},
     {"PricingRandom", "M_LOM.dat", RandomBytes, true, ""},

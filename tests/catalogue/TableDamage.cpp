@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
 
 namespace catalogue_test {
 
@@ -39,6 +40,13 @@ std::string RandomBytes(const std::string&) {
     for (char& byte : bytes) {
         byte = static_cast<char>(generator() & 0xFF);
     }
+    return bytes;
+}
+
+std::string RandomBytesCutByNul(const std::string& Table) {
+    std::string bytes = RandomBytes(Table);
+    const size_t lineBreak = bytes.find_first_of(std::string_view("\r\n\0", 3));
+    bytes[lineBreak / 2] = '\0';
     return bytes;
 }
 

@@ -177,6 +177,9 @@ TEST_F(Settings, TheSharedFolderComesFromCommonFilesWithASlashAppended) {
         {"no value", true, false, "", ProgramFolder() + "/"},
         {"empty value", true, true, "", "/"},
         {"a folder", true, true, "/opt/varnok/common", "/opt/varnok/common/"},
+        // The tests run in a working folder of their own, apart from the program folder.
+        {"a folder named relative to the program", true, true, "common",
+         ProgramFolder() + "common/"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
