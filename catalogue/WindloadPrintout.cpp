@@ -3,6 +3,7 @@
 #include "components/EZPrint.h"
 #include "components/Letterhead.h"
 #include "components/PrintJob.h"
+#include "components/SquareGrid.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/printers/PrintDialogs.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-// The letterhead's grid and the grid of the diagram and the values.
+// The letterhead's grid; the diagram and the values are on the square grid.
 constexpr int LetterheadUnits = 1000;
-constexpr int PageUnits = 850;
 // The logo of this page: the second copy of the maker's logo.
 constexpr char WindloadLogo[] = "VARNOK2";
 
@@ -46,14 +46,12 @@ void AddGroup(std::vector<TWindloadRow>& Rows, const char* Heading, const std::s
     }
 }
 
-// The printer's canvas with a clear brush, scaled to Units across the page width both ways.
+// The printer's canvas with a clear brush, on the square grid fitted to the page.
 void SquareGrid(TEZPrint& Print) {
     TPrinter* printer = Printer();
     Print.SetCanvas(printer->Canvas());
     Print.Canvas()->Brush()->SetStyle(bsClear);
-    const double scale = printer->PageWidth() / static_cast<double>(PageUnits);
-    Print.SetXScale(scale);
-    Print.SetYScale(scale);
+    SetSquareGrid(Print, printer->PageWidth(), printer->PageHeight());
 }
 
 } // namespace
@@ -106,7 +104,7 @@ void TWindloadPrintout::PrintDiagram(TEZPrint& Print) {
     bitmap.Assign(*FDiagram);
     const int w = bitmap.Width();
     const int h = bitmap.Height();
-    const int left = (PageUnits - w) / 2;
+    const int left = (SquareGridWidth - w) / 2;
     Print.StretchDrawBitmap(Rect(left, DiagramTop, left + w, DiagramTop + h), bitmap);
 }
 

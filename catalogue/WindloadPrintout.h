@@ -1,8 +1,9 @@
 #pragma once
 // The wind-load page: the maker's letterhead on the 1000 x 1000 grid of the page, and on a grid
 // 850 units across with square units the wind-load diagram and the values of the wind-load
-// dialog, a bold label and its word-wrapped value per row. The page prints what the dialog's
-// controls show, never the tables.
+// dialog, a bold label and its word-wrapped value per row. The grid is fitted to the paper as
+// SquareGrid.h says, so on any paper the letterhead's footer band lies at unit 1015 of the grid
+// or lower, below the rows. The page prints what the dialog's controls show, never the tables.
 
 #include "platform/graphics/Types.h"
 

@@ -31,19 +31,19 @@ int TEZPrint::UnscaleY(int d) const {
 }
 
 void TEZPrint::ScaleRect(TRect& Rect) const {
-    Rect.Left = ScaleX(Rect.Left);
-    Rect.Top = ScaleY(Rect.Top);
-    Rect.Right = ScaleX(Rect.Right);
-    Rect.Bottom = ScaleY(Rect.Bottom);
+    Rect.Left = DeviceX(Rect.Left);
+    Rect.Top = DeviceY(Rect.Top);
+    Rect.Right = DeviceX(Rect.Right);
+    Rect.Bottom = DeviceY(Rect.Bottom);
 }
 
 void TEZPrint::TextOut(int x, int y, const std::string& Text) {
-    FCanvas->TextOut(ScaleX(x), ScaleY(y), Text);
+    FCanvas->TextOut(DeviceX(x), DeviceY(y), Text);
 }
 
 void TEZPrint::TextOutCentered(int x, int y, const std::string& Text) {
     const int w = FCanvas->TextWidth(Text);
-    FCanvas->TextOut(RoundToInt(x * FXScale - (w / 2)), ScaleY(y), Text);
+    FCanvas->TextOut(FOrigin.X + RoundToInt(x * FXScale - (w / 2)), DeviceY(y), Text);
 }
 
 int TEZPrint::DrawText(TRect Rect, const std::string& Text, unsigned Format) {
@@ -53,11 +53,11 @@ int TEZPrint::DrawText(TRect Rect, const std::string& Text, unsigned Format) {
 }
 
 void TEZPrint::MoveTo(int x, int y) {
-    FCanvas->MoveTo(ScaleX(x), ScaleY(y));
+    FCanvas->MoveTo(DeviceX(x), DeviceY(y));
 }
 
 void TEZPrint::LineTo(int x, int y) {
-    FCanvas->LineTo(ScaleX(x), ScaleY(y));
+    FCanvas->LineTo(DeviceX(x), DeviceY(y));
 }
 
 void TEZPrint::Rectangle(TRect Rect) {

@@ -3,6 +3,7 @@
 #include "components/EZPrint.h"
 #include "components/Letterhead.h"
 #include "components/PrintJob.h"
+#include "components/SquareGrid.h"
 #include "platform/classes/StringList.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int PageUnits = 850;
 // The centre of the picture when it stands alone, and the top of the picture that stands
 // above report values.
 constexpr int PictureCentreX = 425;
@@ -64,9 +64,7 @@ void TKvReporterImage::Print() {
     }
     TPrinter* printer = Printer();
     print.SetCanvas(printer->Canvas());
-    const double scale = printer->PageWidth() / static_cast<double>(PageUnits);
-    print.SetXScale(scale);
-    print.SetYScale(scale);
+    SetSquareGrid(print, printer->PageWidth(), printer->PageHeight());
     RunPrintJob(*printer, [&] {
         DrawPageFrame(print);
         DrawImage(print);

@@ -2,7 +2,7 @@
 // TKvReporterImage: prints a two-page report under the maker's letterhead frame on a page 850
 // units wide with square units: page 1 carries the picture of an image control, one picture pixel
 // to one unit, page 2 the visible fields of the current record of a data source as a plain list
-// of bold labels and their values.
+// of bold labels and their values. The page is fitted to the paper as SquareGrid.h says.
 
 #include "platform/classes/Component.h"
 

@@ -660,24 +660,6 @@ TEST_F(MainWindow, PrintsTheAntennaDataSheetUnderTheHourglass) {
     EXPECT_TRUE(MessageLog().empty());
 }
 
-// Where a record lies on the page, in device pixels; a text measured in its own font.
-TRect DeviceBounds(const TCanvasRecord& Record) {
-    if (Record.Op == TCanvasOp::Line) {
-        return Rect(std::min(Record.Points[0].X, Record.Points[1].X),
-                    std::min(Record.Points[0].Y, Record.Points[1].Y),
-                    std::max(Record.Points[0].X, Record.Points[1].X),
-                    std::max(Record.Points[0].Y, Record.Points[1].Y));
-    }
-    if (Record.Op == TCanvasOp::TextOut) {
-        TCanvas* canvas = Printer()->Canvas();
-        canvas->Font()->Assign(Record.Font);
-        const TPoint at = Record.Points[0];
-        return Rect(at.X, at.Y, at.X + canvas->TextWidth(Record.Text),
-                    at.Y + canvas->TextHeight(Record.Text));
-    }
-    return Record.Rect;
-}
-
 TEST_F(MainWindow, PrintsTheDataSheetOnThePaperChosenInThePrintDialog) {
     struct {
         const char* Name;
@@ -718,14 +700,7 @@ TEST_F(MainWindow, PrintsTheDataSheetOnThePaperChosenInThePrintDialog) {
         EXPECT_EQ(Rect(Units(r.Left, w / 1000.0), Units(r.Top, h / 1000.0),
                        Units(r.Right, w / 1000.0), Units(r.Bottom, h / 1000.0)),
                   Rect(29, 71, 963, 966));
-        for (const TCanvasRecord& record : pages[0]) {
-            if (record.Op == TCanvasOp::DrawText && (record.Format & DT_CALCRECT) != 0) {
-                continue;
-            }
-            const TRect box = DeviceBounds(record);
-            EXPECT_TRUE(box.Left >= 0 && box.Top >= 0 && box.Right <= w && box.Bottom <= h)
-                << record << " lies beyond the " << w << " x " << h << " page";
-        }
+        EXPECT_EQ(OffThePage(pages[0], w, h), "") << "beyond the " << w << " x " << h << " page";
     }
 }
 

@@ -1,6 +1,6 @@
 // The tower window: the dimensions and the drawing of the current antenna's tower record, how it
 // closes, the drawing's file name taken as stored, a drawing that cannot be read, and the
-// two-page report printed to PDF.
+// two-page report printed to PDF, also whole on the paper chosen in the print dialog.
 
 #include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
@@ -12,11 +12,14 @@
 #include "platform/forms/Image.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/Picture.h"
+#include "platform/printers/PrintDialogs.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
+#include "tests/support/PrintDialogChoices.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <cmath>
 
 namespace catalogue_test {
 namespace {
@@ -155,6 +158,72 @@ TEST_F(Tower, PrintsTheDrawingAndTheDimensionsOnTwoPagesUnderTheHourglass) {
         EXPECT_EQ(Units(label.Points[0].X, scale), 400);
         EXPECT_EQ(Units(value.Points[0].X, scale), 425);
         EXPECT_EQ(Units(label.Points[0].Y, scale), 145 + 14 * i);
+    }
+}
+
+TEST_F(Tower, PrintsTheReportWholeOnThePaperChosenInThePrintDialog) {
+    // Paper in portrait holds the page's 1100 units at 850 across the width; landscape paper
+    // holds them at a smaller scale, across its height.
+    struct {
+        const char* Name;
+        QPageSize::PageSizeId Paper;
+        QPageLayout::Orientation Orientation;
+    } const cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                       {"A3", QPageSize::A3, QPageLayout::Portrait},
+                       {"Legal", QPageSize::Legal, QPageLayout::Portrait},
+                       {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+                       {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
+    GoToAntenna("QPL3-59");
+    Responder.OnModalForm = [](TForm&) { return mrOk; };
+    frmTower->Execute(); // loads the drawing
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreePrinter();
+        TPrintCapture capture;
+        TTestResponder dialog;
+        dialog.OnPrintDialog = [&c](TPrintDialog& Dialog) {
+            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
+            return true;
+        };
+        frmTower->FindControl<QPushButton>("btnPrint")->click();
+
+        ASSERT_EQ(Printer()->JobFiles().size(), 1u);
+        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
+        const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
+        EXPECT_EQ(info.Pages, 2);
+        EXPECT_NEAR(info.Width, paper.width(), 1);
+        EXPECT_NEAR(info.Height, paper.height(), 1);
+
+        const int w = Printer()->PageWidth();
+        const int h = Printer()->PageHeight();
+        const bool portrait = c.Orientation == QPageLayout::Portrait;
+        const double scale = portrait ? w / 850.0 : h / 1100.0;
+        const double left = (w - 850 * scale) / 2;
+        // In portrait the page is exactly as it always was.
+        const double slack = portrait ? 0 : 1;
+        const auto pages = capture.Pages();
+        ASSERT_EQ(pages.size(), 2u);
+        for (const auto& page : pages) {
+            EXPECT_EQ(OffThePage(page, w, h), "") << "beyond the " << w << " x " << h << " page";
+            // The border (10, 60)-(840, 1090) in square units, centred across the page.
+            const auto border = OfKind(page, TCanvasOp::Rectangle);
+            ASSERT_EQ(border.size(), 1u);
+            const TRect& r = border[0].Rect;
+            EXPECT_NEAR(r.Left, left + std::nearbyint(10 * scale), slack);
+            EXPECT_NEAR(r.Top, std::nearbyint(60 * scale), slack);
+            EXPECT_NEAR(r.Right, left + std::nearbyint(840 * scale), slack);
+            EXPECT_NEAR(r.Bottom, std::nearbyint(1090 * scale), slack);
+            EXPECT_NEAR(r.Left, w - r.Right, 1);
+        }
+        std::vector<TRect> drawings;
+        for (const TCanvasRecord& picture : OfKind(pages[0], TCanvasOp::Picture)) {
+            if (picture.PictureSize == TSize{592, 501}) {
+                drawings.push_back(picture.Rect);
+            }
+        }
+        ASSERT_EQ(drawings.size(), 1u);
+        EXPECT_NEAR(drawings[0].Left, w - drawings[0].Right, 1);
+        EXPECT_NEAR(drawings[0].Bottom, std::nearbyint(800 * scale), slack);
     }
 }
 

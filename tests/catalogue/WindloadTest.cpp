@@ -1,19 +1,22 @@
 // The wind-load dialog and its page: the boxes of the open and closed wind-load tables, how the
 // dialog closes, and the page printed to PDF with the letterhead on the 1000 grid, the diagram
-// and the rows on the 850 grid: which rows print, where, and how a wrapped value moves the rows
-// after it.
+// and the rows on the 850 grid: which rows print, where, how a wrapped value moves the rows
+// after it, and the page whole on the paper chosen in the print dialog.
 
 #include "catalogue/WindloadPrintout.h"
 #include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
 #include "catalogue/uWindload.h"
 #include "components/EZPrint.h"
+#include "components/SquareGrid.h"
 #include "platform/dbctrls/DBEdit.h"
 #include "platform/dbctrls/DBMemo.h"
 #include "platform/forms/Screen.h"
 #include "platform/graphics/GIFImage.h"
+#include "platform/printers/PrintDialogs.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
+#include "tests/support/PrintDialogChoices.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -36,10 +39,18 @@ struct TPrintedRow {
 
 class Windload : public TWindowsTest {
 public:
-    static double Scale() { return Printer()->PageWidth() / 850.0; }
+    // The square grid of the diagram and the values on the printer's page.
+    static TSquareGrid Grid() {
+        return FitSquareGrid(Printer()->PageWidth(), Printer()->PageHeight());
+    }
+    static double Scale() { return Grid().Scale; }
     static TRect InUnits(const TRect& r, double XScale, double YScale) {
         return Rect(Units(r.Left, XScale), Units(r.Top, YScale), Units(r.Right, XScale),
                     Units(r.Bottom, YScale));
+    }
+    static TRect OnGrid(const TRect& r) {
+        const int left = Grid().Left;
+        return InUnits(Rect(r.Left - left, r.Top, r.Right - left, r.Bottom), Scale(), Scale());
     }
     // The rows of the one page: each the label, the value measured, the value drawn.
     static std::vector<TPrintedRow> Rows(const std::vector<TCanvasRecord>& Page) {
@@ -53,9 +64,8 @@ public:
             EXPECT_EQ(texts[i + 1].Text, texts[i + 2].Text); // measured as it is drawn
             EXPECT_EQ(texts[i + 2].Format, DT_WORDBREAK);
             EXPECT_EQ(texts[i + 2].Font.Style(), TFontStyles());
-            rows.push_back({texts[i].Text, texts[i + 2].Text,
-                            InUnits(texts[i].Rect, Scale(), Scale()),
-                            InUnits(texts[i + 2].Rect, Scale(), Scale())});
+            rows.push_back({texts[i].Text, texts[i + 2].Text, OnGrid(texts[i].Rect),
+                            OnGrid(texts[i + 2].Rect)});
         }
         return rows;
     }
@@ -189,7 +199,7 @@ TEST_F(Windload, DrawsTheLetterheadTitleAndDiagramOnTheirGrids) {
             if (picture.PictureSize == TSize{426, 124}) {
                 logos.push_back(InUnits(picture.Rect, xs, ys));
             } else if (picture.PictureSize == TSize{358, 309}) {
-                diagrams.push_back(InUnits(picture.Rect, Scale(), Scale()));
+                diagrams.push_back(OnGrid(picture.Rect));
             }
         }
         EXPECT_EQ(logos, std::vector<TRect>{Rect(407, 21, 565, 60)});
@@ -210,7 +220,7 @@ TEST_F(Windload, DrawsTheLetterheadTitleAndDiagramOnTheirGrids) {
         TFont* font = Printer()->Canvas()->Font();
         font->Assign(title->Font);
         const int width = Printer()->Canvas()->TextWidth(title->Text);
-        EXPECT_NEAR(title->Points[0].X + width / 2.0, 425 * Scale(), 1.0);
+        EXPECT_NEAR(title->Points[0].X + width / 2.0, Grid().Left + 425 * Scale(), 1.0);
         Printer()->SetOrientation(poPortrait);
     }
 }
@@ -243,6 +253,68 @@ TEST_F(Windload, CancellingThePrintDialogPrintsNothing) {
     EXPECT_EQ(capture.Dialogs(), 1);
     EXPECT_TRUE(Printer()->JobFiles().empty());
     EXPECT_TRUE(capture.Recorder().Records().empty());
+}
+
+TEST_F(Windload, PrintsThePageWholeOnThePaperChosenInThePrintDialog) {
+    struct {
+        const char* Name;
+        QPageSize::PageSizeId Paper;
+        QPageLayout::Orientation Orientation;
+    } const cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                       {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+                       {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
+    GoToAntenna("QFP6-107");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FreePrinter();
+        TPrintCapture capture;
+        TTestResponder dialog;
+        dialog.OnPrintDialog = [&c](TPrintDialog& Dialog) {
+            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
+            return true;
+        };
+        frmWindload->FindControl<QPushButton>("btnPrint")->click();
+
+        ASSERT_EQ(Printer()->JobFiles().size(), 1u);
+        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
+        const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
+        EXPECT_EQ(info.Pages, 1);
+        EXPECT_NEAR(info.Width, paper.width(), 1);
+        EXPECT_NEAR(info.Height, paper.height(), 1);
+
+        const int w = Printer()->PageWidth();
+        const int h = Printer()->PageHeight();
+        const auto pages = capture.Pages();
+        ASSERT_EQ(pages.size(), 1u);
+        const auto& page = pages[0];
+        EXPECT_EQ(OffThePage(page, w, h), "") << "beyond the " << w << " x " << h << " page";
+
+        // All nineteen rows end above the letterhead's footer band, whose top line is the first
+        // line drawn.
+        const auto lines = OfKind(page, TCanvasOp::Line);
+        ASSERT_FALSE(lines.empty());
+        const int footerTop = lines[0].Points[0].Y;
+        EXPECT_NEAR(footerTop, 923 * h / 1000.0, 1);
+        const auto texts = OfKind(page, TCanvasOp::DrawText);
+        ASSERT_EQ(texts.size(), 19u * 3);
+        EXPECT_EQ(texts.back().Text, "7");
+        EXPECT_LT(texts.back().Rect.Bottom, footerTop);
+
+        // The diagram, the title and the rows stand centred across the page.
+        std::vector<TRect> diagrams;
+        for (const TCanvasRecord& picture : OfKind(page, TCanvasOp::Picture)) {
+            if (picture.PictureSize == TSize{358, 309}) {
+                diagrams.push_back(picture.Rect);
+            }
+        }
+        ASSERT_EQ(diagrams.size(), 1u);
+        EXPECT_NEAR(diagrams[0].Left, w - diagrams[0].Right, 1);
+        // Square units: the diagram keeps its shape.
+        EXPECT_NEAR(diagrams[0].Width() * 309.0 / 358, diagrams[0].Height(), 2);
+        // The rows span 200 to 800 of the 850 units, 75 right of the page's middle.
+        const double scale = diagrams[0].Width() / 358.0;
+        EXPECT_NEAR((texts[0].Rect.Left + texts[2].Rect.Right) / 2.0, w / 2.0 + 75 * scale, 2);
+    }
 }
 
 TEST(WindloadRows, HoldTheDescriptionAndEachGroupWithADescription) {

@@ -158,4 +158,32 @@ TEST_F(EZPrint, EveryCallUsesTheScaleItFinds) {
     EXPECT_EQ(FRecorder.Of(TCanvasOp::Rectangle)[0].Rect, Rect(3, 2, 15, 10));
 }
 
+TEST_F(EZPrint, AnOriginMovesEveryPositionButNoSize) {
+    TBitmap picture;
+    picture.SetSize(4, 2);
+    SetScale(2.5, 2.5);
+    FPrint.SetOrigin({100, 7});
+    FPrint.TextOut(1, 3, "a");
+    FPrint.TextOutCentered(1, 3, "a");
+    FPrint.MoveTo(1, 3);
+    FPrint.LineTo(3, 5);
+    FPrint.Rectangle(Rect(1, 1, 3, 3));
+    FPrint.DrawText(Rect(1, 1, 30, 30), "a", DT_WORDBREAK);
+    FPrint.StretchDrawBitmap(Rect(1, 1, 3, 3), picture);
+
+    // 1 -> 2 and 3 -> 8, halves to the even neighbour as without an origin, then moved.
+    const auto texts = FRecorder.Of(TCanvasOp::TextOut);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].Points[0], Point(102, 15));
+    const int half = FPage.Canvas()->TextWidth("a") / 2;
+    EXPECT_EQ(texts[1].Points[0], Point(100 + static_cast<int>(std::nearbyint(2.5 - half)), 15));
+    EXPECT_EQ(FRecorder.Of(TCanvasOp::Line)[0].Points, (std::vector<TPoint>{{102, 15}, {108, 19}}));
+    EXPECT_EQ(FRecorder.Of(TCanvasOp::Rectangle)[0].Rect, Rect(102, 9, 108, 15));
+    EXPECT_EQ(FRecorder.Of(TCanvasOp::DrawText)[0].Rect, Rect(102, 9, 175, 82));
+    EXPECT_EQ(FRecorder.Of(TCanvasOp::Picture)[0].Rect, Rect(102, 9, 108, 15));
+    EXPECT_EQ(FPrint.ScaleX(3), 8);
+    EXPECT_EQ(FPrint.ScaleY(3), 8);
+    EXPECT_EQ(FPrint.UnscaleY(5), 2);
+}
+
 } // namespace

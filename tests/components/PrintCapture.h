@@ -11,8 +11,10 @@
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,4 +100,49 @@ inline std::vector<TCanvasRecord> OfKind(const std::vector<TCanvasRecord>& Page,
         }
     }
     return result;
+}
+
+// Where a record lies on the page, in device pixels: a line or a frame with half its pen around
+// it, a text measured in its own font.
+inline TRect DeviceBounds(const TCanvasRecord& Record) {
+    const int pen = Record.Pen.Width() / 2;
+    const auto widened = [pen](const TRect& r) {
+        return Rect(r.Left - pen, r.Top - pen, r.Right + pen, r.Bottom + pen);
+    };
+    if (Record.Op == TCanvasOp::Line) {
+        return widened(Rect(std::min(Record.Points[0].X, Record.Points[1].X),
+                            std::min(Record.Points[0].Y, Record.Points[1].Y),
+                            std::max(Record.Points[0].X, Record.Points[1].X),
+                            std::max(Record.Points[0].Y, Record.Points[1].Y)));
+    }
+    if (Record.Op == TCanvasOp::Rectangle) {
+        return widened(Record.Rect);
+    }
+    if (Record.Op == TCanvasOp::TextOut) {
+        TCanvas* canvas = Printer()->Canvas();
+        canvas->Font()->Assign(Record.Font);
+        const TPoint at = Record.Points[0];
+        return Rect(at.X, at.Y, at.X + canvas->TextWidth(Record.Text),
+                    at.Y + canvas->TextHeight(Record.Text));
+    }
+    return Record.Rect;
+}
+
+// The drawing records of a page that lie off the Width x Height page, one a line; measuring
+// calls draw nothing and are passed over.
+inline std::string OffThePage(const std::vector<TCanvasRecord>& Page, int Width, int Height) {
+    std::string off;
+    for (const TCanvasRecord& record : Page) {
+        if (record.Op == TCanvasOp::DrawText && (record.Format & DT_CALCRECT) != 0) {
+            continue;
+        }
+        const TRect box = DeviceBounds(record);
+        if (box.Left < 0 || box.Top < 0 || box.Right > Width || box.Bottom > Height) {
+            std::ostringstream line;
+            line << record << " lies at (" << box.Left << ", " << box.Top << ")-(" << box.Right
+                 << ", " << box.Bottom << ")\n";
+            off += line.str();
+        }
+    }
+    return off;
 }
