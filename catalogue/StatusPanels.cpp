@@ -20,6 +20,7 @@ void TStatusPanels::AddPanel(int Width) {
     panel->setTextFormat(Qt::PlainText);
     static_cast<QHBoxLayout*>(layout())->addWidget(panel);
     FPanels.push_back(panel);
+    FTexts.emplace_back();
     FWidths.push_back(Width);
     ApplyWidths();
 }
@@ -43,11 +44,13 @@ QLabel* TStatusPanels::Panel(int Index) const {
 }
 
 std::string TStatusPanels::Text(int Index) const {
-    return FromQString(Panel(Index)->text());
+    Panel(Index);
+    return FTexts[static_cast<size_t>(Index)];
 }
 
 void TStatusPanels::SetText(int Index, const std::string& Value) {
-    Panel(Index)->setText(ToQString(Value));
+    Panel(Index)->setText(ToScreenQString(Value));
+    FTexts[static_cast<size_t>(Index)] = Value;
 }
 
 int TStatusPanels::Width(int Index) const {

@@ -17,6 +17,7 @@ public:
     // Adds a panel of that width at the right end.
     void AddPanel(int Width);
     int Count() const { return static_cast<int>(FPanels.size()); }
+    // A panel's text, shown in its own characters and given back as the bytes it was set to.
     // Fail with EListError "List index out of bounds (%d)" for a panel that does not exist.
     std::string Text(int Index) const;
     void SetText(int Index, const std::string& Value);
@@ -30,5 +31,6 @@ private:
     void ApplyWidths();
 
     std::vector<QLabel*> FPanels; // children of this widget
+    std::vector<std::string> FTexts;
     std::vector<int> FWidths;
 };

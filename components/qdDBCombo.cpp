@@ -7,12 +7,14 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/sysutils/CodePage.h"
-#include "platform/sysutils/StrUtils.h"
 
+#include <QByteArray>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QVariant>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,28 @@ unsigned short KeyCodeOf(int Key) {
     default:
         return 0;
     }
+}
+
+// The role under which an item keeps the bytes of its field, which its shown characters may not
+// give back (a UTF-8 text).
+constexpr int BytesRole = Qt::UserRole;
+
+QChar AsciiUpper(QChar C) {
+    return C >= QLatin1Char('a') && C <= QLatin1Char('z') ? QChar(C.unicode() - 'a' + 'A') : C;
+}
+
+// Whether Text begins with Start, the letters a to z matching either case, as UpperCase matches
+// them.
+bool BeginsWith(const QString& Text, const QString& Start) {
+    if (Text.size() < Start.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < Start.size(); ++i) {
+        if (AsciiUpper(Text[i]) != AsciiUpper(Start[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -76,15 +100,21 @@ void TqdDBCombo::SetDataSource(TDataSource* Value) {
 }
 
 std::string TqdDBCombo::Text() const {
-    return FromQString(currentText());
+    const QString shown = currentText();
+    int item = currentIndex();
+    if (item < 0 || itemText(item) != shown) {
+        item = findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+    return item >= 0 ? Items(item) : FromQString(shown);
 }
 
 void TqdDBCombo::SetText(const std::string& Value) {
-    setEditText(ToQString(Value));
+    setEditText(ToScreenQString(Value));
 }
 
 std::string TqdDBCombo::Items(int Index) const {
-    return FromQString(itemText(Index));
+    const QVariant bytes = itemData(Index, BytesRole);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : FromQString(itemText(Index));
 }
 
 void TqdDBCombo::AssignItems(const TqdDBCombo& Source) {
@@ -92,7 +122,7 @@ void TqdDBCombo::AssignItems(const TqdDBCombo& Source) {
     const QSignalBlocker blocker(this);
     clear();
     for (int i = 0; i < Source.count(); ++i) {
-        addItem(Source.itemText(i));
+        addItem(Source.itemText(i), Source.itemData(i, BytesRole));
     }
     setCurrentIndex(-1);
     setEditText(text);
@@ -117,12 +147,21 @@ void TqdDBCombo::FillItems() {
     FFilling = true;
     clear();
     // The items are added in one step at the end, also when the walk fails part way.
-    QStringList items;
+    std::vector<std::string> items;
     struct TEndUpdate {
         TqdDBCombo& Combo;
-        QStringList& Items;
+        std::vector<std::string>& Items;
         ~TEndUpdate() {
-            Combo.addItems(Items);
+            QStringList shown;
+            shown.reserve(static_cast<qsizetype>(Items.size()));
+            for (const std::string& item : Items) {
+                shown.append(ToScreenQString(item));
+            }
+            Combo.addItems(shown);
+            for (size_t i = 0; i < Items.size(); ++i) {
+                Combo.setItemData(static_cast<int>(i), QByteArray::fromStdString(Items[i]),
+                                  BytesRole);
+            }
             // Filling the list leaves the edit field as a cleared list has it: empty.
             Combo.setCurrentIndex(-1);
             Combo.setEditText(QString());
@@ -131,7 +170,7 @@ void TqdDBCombo::FillItems() {
     } endUpdate{*this, items};
     dataSet->First();
     while (!dataSet->Eof()) {
-        items.append(ToQString(dataSet->FieldByName(DataField())->AsString()));
+        items.push_back(dataSet->FieldByName(DataField())->AsString());
         dataSet->Next();
     }
 }
@@ -141,20 +180,23 @@ void TqdDBCombo::Change() {
         FOnChange();
     }
     QLineEdit* edit = lineEdit();
-    const std::string typed = Text();
+    const QString typed = currentText();
     if (FLastKey == VK_DELETE || FLastKey == VK_BACK) {
         edit->setCursorPosition(static_cast<int>(edit->text().size()));
         return;
     }
-    const std::string key = UpperCase(typed);
+    // The characters typed against the characters shown, whatever bytes the items hold. Of items
+    // that show alike but hold other bytes (one text in two encodings) the one picked stays.
+    const int picked = currentIndex();
     for (int i = 0; i < count(); ++i) {
-        const std::string item = Items(i);
-        if (item.size() >= key.size() && UpperCase(item).compare(0, key.size(), key) == 0) {
+        const QString item = itemText(i);
+        if (BeginsWith(item, typed)) {
+            const bool keepPicked =
+                picked >= 0 && itemText(picked) == item && Items(picked) != Items(i);
             const QSignalBlocker blocker(this);
-            setCurrentIndex(i);
-            setEditText(itemText(i));
-            // One character of 8-bit text is one character on the screen.
-            const int start = static_cast<int>(key.size());
+            setCurrentIndex(keepPicked ? picked : i);
+            setEditText(item);
+            const int start = static_cast<int>(typed.size());
             edit->setSelection(start, static_cast<int>(item.size()) - start);
             return;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // TqdDBCombo: an editable combo box whose drop-down list holds the text of one field of a data
 // source, one item per record of the dataset, refilled whenever the dataset opens, moves or
-// changes. It never edits the dataset: the window that owns it reads its text. While the user
-// types, it completes the text from its list (type-ahead), leaving the completed tail selected.
+// changes. It never edits the dataset: the window that owns it reads its text. The items show
+// their field's text in its own characters and keep its bytes. While the user types, it completes
+// the text from its list (type-ahead), leaving the completed tail selected.
 // Use it in a window description as a promoted QComboBox (header "components/qdDBCombo.h").
 
 #include <QComboBox>
@@ -28,10 +29,11 @@ public:
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* Value);
 
-    // The text in the edit field.
+    // The text in the edit field: the bytes of the item it shows (the current one first), else
+    // the characters typed in the system's code page. SetText shows the bytes' characters.
     std::string Text() const;
     void SetText(const std::string& Value);
-    // The items, in list order.
+    // The items' bytes, in list order.
     int ItemCount() const { return count(); }
     std::string Items(int Index) const;
 

@@ -194,7 +194,7 @@ void TqdDBListView::AddPair(const TField& Field) {
     } catch (const std::exception&) {
         value.clear();
     }
-    const QStringList texts{ToQString(Field.DisplayLabel()), ToQString(value)};
+    const QStringList texts{ToScreenQString(Field.DisplayLabel()), ToScreenQString(value)};
     // The list owns its rows, as a Qt parent does.
     new QTreeWidgetItem(this, texts);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // TqdDBListView: a list in report style that shows the current record of a data source as rows
-// of two columns, the field's display label and the field's text. It follows the data source by
-// itself: it rebuilds its rows when the dataset opens, changes, scrolls or changes its layout, and
-// empties itself when the dataset closes or the data source goes. DataFields chooses the fields
-// and their order (hidden fields included); without it every visible field is listed. Use it in a
-// window description as a promoted QTreeWidget (header "components/qdDBListView.h").
+// of two columns, the field's display label and the field's text, shown in their own characters.
+// It follows the data source by itself: it rebuilds its rows when the dataset opens, changes,
+// scrolls or changes its layout, and empties itself when the dataset closes or the data source
+// goes. DataFields chooses the fields and their order (hidden fields included); without it every
+// visible field is listed. Use it in a window description as a promoted QTreeWidget (header
+// "components/qdDBListView.h").
 //
 // TNVDataLink is the list's data link, TDataFields and TDataField the collection of field names.
 

@@ -36,8 +36,8 @@ std::optional<int> TChooseDlg::Execute(TCandidateList Candidates, int Count) {
         ListBox1->addItem(QStringLiteral("RPE File   Frequency Range  Orientation"));
         for (int i = 0; i < Count; ++i) {
             const TIndexRecord& rec = Candidates[static_cast<size_t>(i)];
-            ListBox1->addItem(ToQString(rec.FileName.Str() + "  " + rec.FreqRange.Str() +
-                                        " GHz      " + rec.Feed.Str() + " FEED"));
+            ListBox1->addItem(ToScreenQString(rec.FileName.Str() + "  " + rec.FreqRange.Str() +
+                                              " GHz      " + rec.Feed.Str() + " FEED"));
         }
         ListBox1->setCurrentRow(1);
     }

@@ -4,6 +4,8 @@
 // padding), and the value the viewer's windows pass to each other. SplitHeaderLine splits one
 // header line of a pattern file into its keyword and its value.
 
+#include "platform/sysutils/CodePage.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -18,7 +20,8 @@ class TStream;
 
 // A short string of at most N characters as the index file holds it: one length byte, then N
 // character bytes of which the first Len count. A longer text assigned keeps its first N
-// characters; the bytes behind the text are written as zeros and ignored when read.
+// characters: its first N bytes, or for a UTF-8 text the whole characters within them, so that it
+// still reads as UTF-8. The bytes behind the text are written as zeros and ignored when read.
 template <std::size_t N>
 struct TShortString {
     static_assert(N >= 1 && N <= 255);
@@ -32,7 +35,13 @@ struct TShortString {
     bool Empty() const { return Len == 0; }
 
     TShortString& operator=(std::string_view Value) {
-        const std::size_t length = std::min(Value.size(), N);
+        std::size_t length = std::min(Value.size(), N);
+        if (length < Value.size() && IsUtf8Text(Value)) {
+            // Back to the start of the character the cut falls in.
+            while (length > 0 && (static_cast<unsigned char>(Value[length]) & 0xC0) == 0x80) {
+                --length;
+            }
+        }
         Len = static_cast<unsigned char>(length);
         std::fill(std::begin(Chars), std::end(Chars), '\0');
         std::copy_n(Value.data(), length, Chars);

@@ -59,7 +59,7 @@ QVariant TIndexTableModel::data(const QModelIndex& Index, int Role) const {
     switch (Role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ToQString(Cell(Index.row(), Index.column()));
+        return ToScreenQString(Cell(Index.row(), Index.column()));
     case Qt::FontRole:
         return Index.column() == 0 ? FixedFont() : QVariant();
     case Qt::TextAlignmentRole:
@@ -73,7 +73,13 @@ bool TIndexTableModel::setData(const QModelIndex& Index, const QVariant& Value, 
     if (Role != Qt::EditRole || !IsCell(Index) || !(flags(Index) & Qt::ItemIsEditable)) {
         return false;
     }
-    FEdits[{Index.row(), Index.column()}] = FromQString(Value.toString());
+    // A cell left as it was shown keeps its bytes, which the shown characters may not give
+    // back (a UTF-8 text); a changed one takes the system's code page.
+    const QString text = Value.toString();
+    if (text == data(Index, Qt::EditRole).toString()) {
+        return true;
+    }
+    FEdits[{Index.row(), Index.column()}] = FromQString(text);
     emit dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TIndexTableModel: the records of FileIndx.dat as the index display's grid shows them, one row a
 // record in the 14 columns of FileIndx.txt, the file name column fixed (bold, not editable). A
-// cell's text is made when the grid asks for it; the cells the person edits are kept beside the
-// records, which stay as they were read.
+// cell's text is made when the grid asks for it and shown in its own characters; the cells the
+// person changes are kept beside the records, which stay as they were read.
 
 #include "rpeviewer/IndexRecord.h"
 

@@ -102,7 +102,7 @@ void TLegend::FormActivate() {
     canvas->TextOut(20, 110, "RPE:  " + rec.RpeNum.Str() + "   " + rec.Descr1.Str());
     canvas->TextOut(20, 130, rec.Size.Str() + " Foot Antenna  " + rec.FreqRange.Str() + " GHz");
     canvas->TextOut(20, 150, "Gain " + rec.Gain.Str() + " dBi at " + rec.MidFreq.Str() + " GHz");
-    Memo1->setPlainText(ToQString(rec.Descr2.Str()));
+    Memo1->setPlainText(ToScreenQString(rec.Descr2.Str()));
 
     if (orientation != foNone) {
         TBitmap feed;

@@ -318,7 +318,8 @@ void TSelect::ListBox2Click() {
     if (type < 0) {
         return;
     }
-    const std::string series = FromQString(FUi->ListBox2->item(type)->text());
+    // The list's own bytes, not the characters shown for them.
+    const std::string series = (*TypeList)[type];
     double lo = 0;
     double hi = 0;
     const bool ranged = ChosenRange(lo, hi);
@@ -337,7 +338,7 @@ void TSelect::ListBox3Click() {
     if (model < 0) {
         return;
     }
-    SelectedModel = FromQString(FUi->ListBox3->item(model)->text());
+    SelectedModel = (*ModelList)[model];
     TCandidateList candidates;
     int count = 0;
     CollectModel(SelectedModel, candidates, count);
@@ -424,7 +425,7 @@ bool TSelect::ChosenRange(double& Lo, double& Hi) const {
     if (range <= 0) {
         return false;
     }
-    const std::string text = FromQString(FUi->ListBox1->item(range)->text());
+    const std::string text = (*RangeList)[range];
     const size_t hyphen = text.find('-');
     Lo = StrToFloat(text.substr(0, hyphen));
     Hi = StrToFloat(hyphen == std::string::npos ? std::string() : text.substr(hyphen + 1));
@@ -470,7 +471,7 @@ void TSelect::FillListBox(QListWidget* ListBox, const TStringList& Items) {
     QStringList texts;
     texts.reserve(Items.Count());
     for (int i = 0; i < Items.Count(); ++i) {
-        texts.append(ToQString(Items[i]));
+        texts.append(ToScreenQString(Items[i]));
     }
     ListBox->addItems(texts);
 }

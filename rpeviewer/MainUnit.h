@@ -98,7 +98,8 @@ private:
     void OpenPattern(const TIndexRecord& Rec);
     // The row of the list box's selected item, -1 when none is selected.
     static int SelectedRow(const QListWidget* ListBox);
-    // Replaces the list box's items with the list's, without running its click handler.
+    // Replaces the list box's items with the list's texts as shown, without running its click
+    // handler. A chosen item is read back from the list by its row, which keeps its bytes.
     static void FillListBox(QListWidget* ListBox, const TStringList& Items);
 
     std::unique_ptr<Ui::TSelect> FUi;

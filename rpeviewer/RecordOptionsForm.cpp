@@ -29,7 +29,7 @@ bool TRecordOptionsForm::Execute(const TIndexRecord& Rec) {
 
 void TRecordOptionsForm::AddRecordItem(const TIndexRecord& Rec) {
     FList->addTopLevelItem(
-        new QTreeWidgetItem(QStringList{ToQString(Rec.ModNum), ToQString(Rec.RpeNum)}));
+        new QTreeWidgetItem(QStringList{ToScreenQString(Rec.ModNum), ToScreenQString(Rec.RpeNum)}));
 }
 
 void TRecordOptionsForm::FormClose(TCloseAction&) {

@@ -24,5 +24,5 @@ void TDBText::SetDataField(const std::string& Value) {
 
 void TDBText::DataChange() {
     FCaption = ShownText(FDataLink.Field());
-    setText(ToQString(FCaption));
+    setText(ToScreenQString(FCaption));
 }

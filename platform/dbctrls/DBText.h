@@ -1,7 +1,8 @@
 #pragma once
-// TDBText: a label showing the value of one field of the current record. It follows its data
-// source: every record move and data change shows the new value, and it is empty while it has no
-// field (no data source, a closed dataset) or its value cannot be read. Use it in a window
+// TDBText: a label showing the value of one field of the current record, in the characters of its
+// file (the display conversion: the text is only shown, Caption keeps its bytes). It follows its
+// data source: every record move and data change shows the new value, and it is empty while it has
+// no field (no data source, a closed dataset) or its value cannot be read. Use it in a window
 // description as a promoted QLabel (header "platform/dbctrls/DBText.h") and bind it in the window's
 // constructor:
 //

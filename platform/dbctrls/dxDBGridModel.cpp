@@ -178,7 +178,7 @@ QVariant TdxDBGridModel::data(const QModelIndex& Index, int Role) const {
         // A cell that cannot be read shows nothing; painting goes on.
         return QString();
     }
-    return ToQString(text);
+    return ToScreenQString(text);
 }
 
 QVariant TdxDBGridModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
@@ -192,7 +192,7 @@ QVariant TdxDBGridModel::headerData(int Section, Qt::Orientation Orientation, in
     if (Section < 0 || Section >= ColumnCount()) {
         return {};
     }
-    return ToQString(FColumns[static_cast<size_t>(Section)]->Caption());
+    return ToScreenQString(FColumns[static_cast<size_t>(Section)]->Caption());
 }
 
 Qt::ItemFlags TdxDBGridModel::flags(const QModelIndex& Index) const {

@@ -2,7 +2,8 @@
 // TdxDBGridModel: the table model behind TdxDBGrid, a thin adapter over the dataset of its data
 // source. A row is a record (row r is the record numbered r + 1), a column one TdxDBGridColumn.
 // Nothing of the table is copied: a cell reads its field from the dataset when the view asks for
-// it (TDataSet::ReadRecordAt), so the view costs the same for ten records as for 100,000.
+// it (TDataSet::ReadRecordAt), so the view costs the same for ten records as for 100,000. Cells
+// and heads are only shown, never edited: they show their text in its own characters.
 //
 // The model follows the data link's notices: opening, closing and a change of the fields reset
 // it; a change of the records resets it when their number changed and otherwise tells the view

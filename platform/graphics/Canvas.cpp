@@ -131,6 +131,7 @@ TCanvasRecord Entry(TCanvasOp Op, std::vector<TPoint> Points, TRect Rect = {},
     record.Op = Op;
     record.Points = std::move(Points);
     record.Rect = Rect;
+    record.Shown = ToScreenQString(Text);
     record.Text = std::move(Text);
     record.Format = Format;
     record.Escapement = Escapement;
@@ -332,7 +333,7 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
     QPainter* painter = Painter();
     const TDeviceFont font = DeviceFont();
     const TPoint device = LPtoDP({X, Y});
-    DrawTextLine(*painter, font, device.X, device.Y, ToQString(Text), -1);
+    DrawTextLine(*painter, font, device.X, device.Y, ToScreenQString(Text), -1);
     FPenPos = {X + TextWidth(Text), Y};
     Changed();
 }
@@ -340,14 +341,14 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text) {
 TSize TCanvas::TextExtent(const std::string& Text) {
     const TDeviceFont font = DeviceFont();
     const QFontMetricsF metrics(font.Font, MeasureDevice());
-    const double width = metrics.horizontalAdvance(ToQString(Text));
+    const double width = metrics.horizontalAdvance(ToScreenQString(Text));
     return {RoundHalfUp(width / std::fabs(ScaleX())), RoundHalfUp(font.Cell / std::fabs(ScaleY()))};
 }
 
 int TCanvas::DrawText(const std::string& Text, TRect& Rect, unsigned Format) {
     Record(Entry(TCanvasOp::DrawText, {}, Rect, Text, Format));
     // Ampersands mark the character to underline; "&&" stands for one ampersand.
-    const QString source = ToQString(Text);
+    const QString source = ToScreenQString(Text);
     QString shown;
     std::vector<int> underlined;
     if ((Format & DT_NOPREFIX) != 0) {
@@ -452,7 +453,7 @@ void TCanvas::TextOutRotated(int X, int Y, int Escapement, const std::string& Te
     painter->save();
     painter->translate(device.X, device.Y);
     painter->rotate(-Escapement / 10.0);
-    DrawTextLine(*painter, font, 0, 0, ToQString(Text), -1);
+    DrawTextLine(*painter, font, 0, 0, ToScreenQString(Text), -1);
     painter->restore();
     Changed();
 }

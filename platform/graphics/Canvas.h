@@ -4,7 +4,8 @@
 // MM_ANISOTROPIC the window (logical origin and extents) is stretched onto the viewport (device
 // origin and extents), independently along x and y. Under a mapping, positions, pen widths and
 // font heights are logical; text keeps its natural shape (it is not stretched or mirrored), and
-// text extents are measured back in logical units.
+// text extents are measured back in logical units. A canvas only ever shows its texts, so they
+// cross into Qt through the display conversion (ToScreenQString), measured as they are drawn.
 //
 // A recorder may listen to a canvas: it logs every drawing call in logical units, beside the
 // pixels the canvas makes.

@@ -77,7 +77,7 @@ std::ostream& operator<<(std::ostream& Stream, const TCanvasRecord& Record) {
                << "," << Record.Rect.Bottom << "]";
     }
     if (!Record.Text.empty()) {
-        Stream << " \"" << Record.Text << "\" font " << Record.Font.Name() << " "
+        Stream << " \"" << Record.Shown.toStdString() << "\" font " << Record.Font.Name() << " "
                << Record.Font.Height();
     }
     return Stream;

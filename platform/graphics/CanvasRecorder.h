@@ -8,6 +8,7 @@
 #include "platform/graphics/Pen.h"
 #include "platform/graphics/Types.h"
 
+#include <QString>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct TCanvasRecord {
     std::vector<TPoint> Points;
     TRect Rect;
     std::string Text;
+    // Text as the canvas shows it: its characters through the display conversion.
+    QString Shown;
     unsigned Format = 0;
     int Escapement = 0;
     TSize PictureSize;

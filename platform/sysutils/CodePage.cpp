@@ -1,6 +1,7 @@
 #include "platform/sysutils/CodePage.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -46,7 +47,14 @@ std::string FromQString(const QString& text) {
 }
 
 QString ToScreenQString(const std::string& text) {
-    // Plain ASCII is valid UTF-8 and reads the same either way.
+    // Plain ASCII reads the same either way.
+    return IsUtf8Text(text) ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                            : ToQString(text);
+}
+
+bool IsUtf8Text(std::string_view text) {
     const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : ToQString(text);
+    const bool beyondAscii = std::any_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && bytes.isValidUtf8();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 // Windows-1252 bytes to Unicode; the five unassigned codes map to the C1 controls of the same
 // value, so every byte survives the round trip.
@@ -16,3 +17,6 @@ std::string FromQString(const QString& text);
 // plain ASCII (a file written on today's systems) as UTF-8, all others as ToQString reads them.
 // Text that is read back keeps to the pair above, which gives every byte back as it was.
 QString ToScreenQString(const std::string& text);
+
+// Whether the bytes form valid UTF-8 beyond plain ASCII: the texts ToScreenQString shows as UTF-8.
+bool IsUtf8Text(std::string_view text);

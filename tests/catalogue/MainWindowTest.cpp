@@ -26,6 +26,7 @@
 #include "tests/catalogue/TableDamage.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
+#include "tests/support/EncodedText.h"
 #include "tests/support/PrintDialogChoices.h"
 #include "tests/support/RecordArgs.h"
 #include "tests/support/WithoutRootAccess.h"
@@ -44,6 +45,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gmock/gmock.h>
 #include <optional>
 #include <thread>
 
@@ -625,6 +627,55 @@ TEST_F(MainWindow, ThePricePanelReachesTheRightEdgeSoThePriceShowsWhole) {
     EXPECT_GE(price->width(), price->sizeHint().width());
     EXPECT_EQ(panels->Width(2), 50);
     EXPECT_EQ(boxes[0]->width(), 150);
+}
+
+TEST_F(MainWindow, AnAntennasTextsShowAndPrintInTheCharactersOfTheirTables) {
+    const QString polarization = QString::fromUtf8("Dual \u00b1"
+                                                   "45\u00b0 \u2013 slant");
+    const QString description = QString::fromUtf8("6 ft dish \u2013 \u00d8 1.8 m");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        SetSharedTable("MWAnts.dat",
+                       SharedTables().at("MWAnts.dat") +
+                           AntennaLine({{"PartNum", "QDX6-59"},
+                                        {"Polarization", Encoded(polarization, encoding)}}));
+        SetSharedTable("M_LOM.dat", "PartNo|Desc|USPrice|Avail_Code|GraphicFile\r\nQDX6-59|" +
+                                        Encoded(description, encoding) + "|100.00|STOCK|\r\n");
+        frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+        GoToAntenna("QDX6-59");
+
+        // The grid's cell and the property list's row of the field.
+        const TdxDBGridModel* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1")->Model();
+        QString cell;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (grid->headerData(column, Qt::Horizontal).toString() == "Polarization label") {
+                cell = grid->index(grid->CurrentRow(), column).data().toString();
+            }
+        }
+        EXPECT_EQ(cell, polarization);
+        const auto* properties = frmAntCat->FindControl<TqdDBListView>("qdDBListView1");
+        QString value;
+        for (int i = 0; i < properties->topLevelItemCount(); ++i) {
+            if (properties->topLevelItem(i)->text(0) == "Polarization label") {
+                value = properties->topLevelItem(i)->text(1);
+            }
+        }
+        EXPECT_EQ(value, polarization);
+        // The price line's description, shown as characters and kept as bytes.
+        const QList<QLabel*> panels = frmAntCat->LOMStatus()->findChildren<QLabel*>();
+        ASSERT_EQ(panels.size(), 3);
+        EXPECT_EQ(panels[1]->text(), description);
+        EXPECT_EQ(frmAntCat->LOMStatus()->Text(1), Encoded(description, encoding));
+
+        TPrintCapture capture;
+        frmAntCat->FindControl<QAction>("tbPrint")->trigger();
+        std::vector<QString> printed;
+        for (const TCanvasRecord& text : capture.Recorder().Texts()) {
+            printed.push_back(text.Shown);
+        }
+        EXPECT_THAT(printed, ::testing::Contains(polarization));
+    }
+    EXPECT_TRUE(MessageLog().empty());
 }
 
 TEST_F(MainWindow, PrintsTheAntennaDataSheetUnderTheHourglass) {

@@ -13,6 +13,7 @@
 #include "platform/sysutils/FormatSettings.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/components/KeyEvents.h"
+#include "tests/support/EncodedText.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <QComboBox>
@@ -262,6 +263,43 @@ TEST_F(Query, EachPageBuildsItsFilterAndKeepsTheMatchingAntennas) {
         EXPECT_EQ(run.Result, !c.Antennas.empty()) << c.Name;
         EXPECT_EQ(run.StayedOpen, c.Antennas.empty()) << c.Name;
         EXPECT_EQ(MessageLog().size(), c.Antennas.empty() ? 1u : 0u) << c.Name;
+    }
+}
+
+TEST_F(Query, ATypeChosenInItsListFiltersByTheBytesOfItsTable) {
+    // The same type in each encoding: two items that show alike, each with an antenna of its own.
+    const QString type = QString::fromUtf8("H\u00dcP");
+    struct TCase {
+        TTextEncoding Encoding;
+        const char* PartNum;
+    };
+    const TCase cases[] = {{TTextEncoding::Utf8, "QHU6-59"},
+                           {TTextEncoding::Windows1252, "QHW6-59"}};
+    std::string types = SideTables().at("MWAntTypes.dat");
+    std::string antennas = SharedTables().at("MWAnts.dat");
+    for (const TCase& c : cases) {
+        types += Encoded(type, c.Encoding) + "\r\n";
+        antennas += AntennaLine({{"PartNum", c.PartNum}, {"Type", Encoded(type, c.Encoding)}});
+    }
+    SetSideTable("MWAntTypes.dat", types);
+    SetSharedTable("MWAnts.dat", antennas);
+    DataMod->TypeData->Close();
+    DataMod->TypeData->Open();
+
+    auto* combo = Control<TqdDBCombo>("cboTypeList");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(EncodingName(c.Encoding));
+        const int item = combo->count() - 2 + static_cast<int>(i);
+        EXPECT_EQ(combo->itemText(item), type);
+        Reset();
+        RunDialog([&] {
+            Page(0);
+            combo->setCurrentIndex(item);
+            emit combo->activated(item);
+        });
+        EXPECT_EQ(DataMod->AntData->Filter(), "Type='" + Encoded(type, c.Encoding) + "'");
+        EXPECT_EQ(PartNumbers(), TTexts{c.PartNum});
     }
 }
 

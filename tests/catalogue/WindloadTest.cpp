@@ -16,10 +16,12 @@
 #include "platform/printers/PrintDialogs.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
+#include "tests/support/EncodedText.h"
 #include "tests/support/PrintDialogChoices.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <gmock/gmock.h>
 
 namespace catalogue_test {
 namespace {
@@ -169,6 +171,30 @@ TEST_F(Windload, PrintsTheRowsOfTheGroupsWhoseDescriptionIsShown) {
             EXPECT_EQ(rows[i].ValueRect, Rect(350, top, 800, top + 18)) << i;
         }
         EXPECT_EQ(Screen->Cursor(), crDefault);
+    }
+}
+
+TEST_F(Windload, ADescriptionPrintsInTheCharactersOfItsTable) {
+    const QString description = QString::fromUtf8("3 ft PL \u2013 radome \u00d8 0.9 m");
+    const std::string table = SideTables().at("Windload.dat");
+    const std::string plain = "3 ft PL with radome";
+    ASSERT_NE(table.find(plain), std::string::npos);
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        std::string changed = table;
+        changed.replace(changed.find(plain), plain.size(), Encoded(description, encoding));
+        SetSideTable("Windload.dat", changed);
+        GoToAntenna("QPL4-59");
+        GoToAntenna("QPL3-59");
+        TPrintCapture capture;
+        frmWindload->FindControl<QPushButton>("btnPrint")->click();
+        // The dialog's edit field gives the table's bytes back; the page shows their characters.
+        EXPECT_EQ(frmWindload->PrintedTexts().RadomeDesc, Encoded(description, encoding));
+        std::vector<QString> printed;
+        for (const TCanvasRecord& text : capture.Recorder().Texts()) {
+            printed.push_back(text.Shown);
+        }
+        EXPECT_THAT(printed, ::testing::Contains(description));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/components/KeyEvents.h"
+#include "tests/support/EncodedText.h"
 #include "tests/support/TempDir.h"
 #include "texttable/uFilterDataSet.h"
 
@@ -163,6 +164,30 @@ TEST(qdDBCombo, PickingAnItemThatBeginsAnEarlierOneSelectsTheEarlierOne) {
         emit t.Combo.activated(1);
         EXPECT_EQ(t.Combo.Text(), afterBackspace ? "1" : "10");
         EXPECT_EQ(t.Selected(), afterBackspace ? "" : "0");
+    }
+}
+
+TEST(qdDBCombo, ShowsItemsInTheirOwnCharactersAndGivesBackTheBytesOfTheItemChosen) {
+    const QString dish = QString::fromUtf8("Dish \u2013 \u00d8 3.0 m");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        const std::string bytes = Encoded(dish, encoding);
+        TTypeAhead t({"Dish", bytes});
+        EXPECT_EQ(ItemsOf(t.Combo), (TTexts{"Dish", bytes}));
+        EXPECT_EQ(t.Combo.itemText(1), dish);
+
+        // Picked from the list.
+        t.Combo.setCurrentIndex(1);
+        emit t.Combo.activated(1);
+        EXPECT_EQ(t.Combo.Text(), bytes);
+
+        // Typed: the characters complete to the item, which gives its bytes.
+        t.Combo.setCurrentIndex(-1);
+        t.Combo.setEditText(QString());
+        TypeText(&t.Combo, QString::fromUtf8("Dish \u2013"));
+        EXPECT_EQ(t.Combo.currentIndex(), 1);
+        EXPECT_EQ(t.Combo.lineEdit()->selectedText(), QString::fromUtf8(" \u00d8 3.0 m"));
+        EXPECT_EQ(t.Combo.Text(), bytes);
     }
 }
 

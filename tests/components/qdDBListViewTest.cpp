@@ -9,6 +9,7 @@
 #include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/components/TableFixture.h"
+#include "tests/support/EncodedText.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -55,6 +56,22 @@ TEST_F(qdDBListView, IsAReportOfTwoColumns) {
     EXPECT_EQ(FView.topLevelItemCount(), 0);
     EXPECT_EQ(FView.DataSource(), nullptr);
     EXPECT_EQ(FView.DataFields()->Count(), 0);
+}
+
+TEST_F(qdDBListView, ShowsLabelsAndValuesInTheCharactersOfTheirFile) {
+    const QString label = QString::fromUtf8("Description \u2013 \u00b0C");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        TTableFixture table({"PartNum", "Desc"},
+                            {{"VHP2-060", Encoded(DescrCharacters(), encoding)}},
+                            {"Part Number", Encoded(label, encoding)});
+        FView.SetDataSource(table.Source.get());
+        table.Table->Open();
+        ASSERT_EQ(FView.topLevelItemCount(), 2);
+        EXPECT_EQ(FView.topLevelItem(1)->text(0), label);
+        EXPECT_EQ(FView.topLevelItem(1)->text(1), DescrCharacters());
+        FView.SetDataSource(nullptr);
+    }
 }
 
 // A record whose line is short of fields lists the values it has and leaves the others empty.

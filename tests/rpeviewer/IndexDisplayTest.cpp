@@ -7,6 +7,7 @@
 #include "rpeviewer/IndexRecord.h"
 #include "rpeviewer/MainUnit.h"
 #include "tests/rpeviewer/ViewerFixture.h"
+#include "tests/support/EncodedText.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>
@@ -160,6 +161,40 @@ TEST_F(IndexDisplay, EditsAndMovedColumnsReachTheTextFileButNotTheIndex) {
     EXPECT_NE(text.find(",\"Rev. E, 2020\",EDITED\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(",TYPED\r\n"), std::string::npos) << text;
     EXPECT_EQ(IndexBytes(), index);
+}
+
+TEST_F(IndexDisplay, ACellShowsItsOwnCharactersAndKeepsItsBytesUnlessThePersonChangesIt) {
+    const QString rev = QString::fromUtf8("Rev. C \u2013 20 \u00b0C");
+    const QString changed = QString::fromUtf8("Rev. D \u2013 21 \u00b0C");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        const std::string bytes = Encoded(rev, encoding);
+        WriteIndex(
+            {Record("QZT10-47A.zpt", bytes, "RIGHT"), Record("QZT10-47B.zpt", bytes, "LEFT")});
+        Responder.OnModalForm = [&](TForm& Form) {
+            QTableView& grid = *IndexFileForm->StringGrid1;
+            EXPECT_EQ(grid.model()->index(0, 13).data().toString(), rev);
+            EXPECT_TRUE(grid.model()->setData(grid.model()->index(1, 13), changed));
+            // The first row's cell opened in its editor and closed as it was.
+            const QModelIndex kept = grid.model()->index(0, 13);
+            grid.setCurrentIndex(kept);
+            grid.edit(kept);
+            auto* editor = grid.findChild<QLineEdit*>();
+            EXPECT_NE(editor, nullptr);
+            if (editor != nullptr) {
+                EXPECT_EQ(editor->text(), rev);
+            }
+            Form.Close();
+            return mrNone;
+        };
+        IndexFileForm->ShowIndex();
+
+        const std::string text = TextIndexBytes();
+        EXPECT_NE(text.find(",RIGHT,\"" + bytes + "\"\r\n"), std::string::npos) << text;
+        // A changed cell in the system's code page, as FileIndx.txt is written.
+        EXPECT_NE(text.find(",LEFT,\"" + FromQString(changed) + "\"\r\n"), std::string::npos)
+            << text;
+    }
 }
 
 TEST_F(IndexDisplay, EachShowingStartsAfreshAndAnEmptyIndexShowsTheTitlesAlone) {

@@ -3,6 +3,7 @@
 #include "rpeviewer/IndexRecord.h"
 #include "platform/classes/Streams.h"
 #include "platform/sysutils/FormatSettings.h"
+#include "tests/support/EncodedText.h"
 #include "tests/support/TempDir.h"
 
 #include <cstddef>
@@ -68,6 +69,33 @@ TEST(IndexRecord, StringsAreALengthByteAndZeroFilledCharactersCutToTheirWidth) {
         << "a shorter text leaves no trace of the longer one";
     rec.Clear();
     EXPECT_EQ(Bytes(rec), std::string(380, '\0'));
+}
+
+TEST(IndexRecord, AUtf8TextCutToItsWidthKeepsWholeCharacters) {
+    // Revisions of 20 characters and more in the 20 bytes of Descr1.
+    struct TCase {
+        QString Text;
+        TTextEncoding Encoding;
+        std::size_t Kept;
+    };
+    const TCase cases[] = {
+        // The cut falls inside "±" (2 bytes) or "–" (3 bytes): the character goes whole.
+        {QString::fromUtf8("Rev. C \u2013 21.5 \u00b0C\u00b1"
+                           "1"),
+         TTextEncoding::Utf8, 19},
+        {QString::fromUtf8("Rev. C 12345678901\u2013"), TTextEncoding::Utf8, 18},
+        // One byte is one character.
+        {QString::fromUtf8("Rev. C \u2013 21.5 \u00b0C \u00b1"
+                           "0.5 K"),
+         TTextEncoding::Windows1252, 20},
+        {"Rev. C, 17 March 2020", TTextEncoding::Utf8, 20},
+    };
+    for (const TCase& c : cases) {
+        const std::string bytes = Encoded(c.Text, c.Encoding);
+        TIndexRecord rec;
+        rec.Descr1 = bytes;
+        EXPECT_EQ(rec.Descr1.Str(), bytes.substr(0, c.Kept)) << c.Text.toStdString();
+    }
 }
 
 TEST(IndexRecord, ReadsBackWhatWasWrittenIgnoringBytesBehindTheLengthAndAShortTail) {

@@ -9,6 +9,7 @@
 #include "platform/sysutils/CodePage.h"
 #include "rpeviewer/PageStyle.h"
 #include "tests/rpeviewer/GraphWindowFixture.h"
+#include "tests/support/EncodedText.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <gmock/gmock.h>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,31 @@ TEST_F(LegendWindow, TheFeedOrientationChoosesLayoutPictureAndTexts) {
             EXPECT_EQ(texts[texts.size() - 4 + static_cast<std::size_t>(cut)].Points[0],
                       (TPoint{160, 180 + 20 * cut}));
         }
+    }
+}
+
+TEST_F(LegendWindow, ShowsTheFilesTextsInTheirOwnCharactersInEitherEncoding) {
+    const QString descr1 = QString::fromUtf8("Rev. C \u2013 20 \u00b0C");
+    const QString label = QString::fromUtf8("V/V \u00b1"
+                                            "180\u00b0");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        Data.Write("P.zpt", PatternLines({"POLARI:,H/H", "NUPOIN:,1", "0,0,", "POLARI:,V/V",
+                                          "POLARI:," + Encoded(label, encoding), "END:,"}));
+        TIndexRecord rec = PatternRecord("P.zpt", "");
+        rec.Descr1 = Encoded(descr1, encoding);
+        rec.Descr2 = Encoded(DescrCharacters(), encoding);
+        Load(rec);
+        Recorder.Clear();
+        Legend->FormActivate();
+
+        std::vector<QString> shown;
+        for (const TCanvasRecord& text : Recorder.Texts()) {
+            shown.push_back(text.Shown);
+        }
+        EXPECT_THAT(shown, ::testing::Contains("RPE:  5123   " + descr1));
+        EXPECT_THAT(shown, ::testing::Contains(label));
+        EXPECT_EQ(Legend->Memo1->toPlainText(), DescrCharacters());
     }
 }
 

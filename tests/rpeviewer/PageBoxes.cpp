@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& Stream, const TBox& Box) {
                   << ", " << Box.Bottom << "]";
 }
 
-std::pair<double, double> InkRows(const TFont& Font, const std::string& Text) {
+std::pair<double, double> InkRows(const TFont& Font, const QString& Text) {
     constexpr double probe = 1000;
     QFont font(ToQString(Font.Name()));
     font.setBold(Font.Style().Contains(fsBold));
@@ -46,7 +46,7 @@ std::pair<double, double> InkRows(const TFont& Font, const std::string& Text) {
     const double ascent = raw.ascent() / probe;
     const double descent = raw.descent() / probe;
     const double em = Font.Height() > 0 ? Font.Height() / (ascent + descent) : -Font.Height();
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(ToQString(Text));
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(Text);
     const double baseline = ascent * em;
     return {baseline + ink.top() / probe * em, baseline + ink.bottom() / probe * em};
 }
@@ -74,7 +74,7 @@ TPageBoxes PageBoxes(const TCanvasRecorder& Recorder, TCanvas& Canvas) {
             }
             *Canvas.Font() = r.Font;
             const TSize extent = Canvas.TextExtent(r.Text);
-            const auto [inkTop, inkBottom] = InkRows(r.Font, r.Text);
+            const auto [inkTop, inkBottom] = InkRows(r.Font, r.Shown);
             const TPoint at = r.Points[0];
             if (r.Op == TCanvasOp::TextOutRotated) {
                 // Turned a quarter counter-clockwise: it reads upwards from its point.

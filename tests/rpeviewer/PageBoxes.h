@@ -37,7 +37,7 @@ TPageBoxes PageBoxes(const TCanvasRecorder& Recorder, TCanvas& Canvas);
 
 // The top and bottom of the ink of Text in its font, from the top of the text cell, in the
 // font's logical units.
-std::pair<double, double> InkRows(const TFont& Font, const std::string& Text);
+std::pair<double, double> InkRows(const TFont& Font, const QString& Text);
 
 // One line for each fault: boxes beyond the page of LogW x LogH, texts that overlap or come
 // closer than Gap across to another text on the same rows, and texts on a picture or a line.

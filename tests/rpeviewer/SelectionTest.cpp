@@ -12,6 +12,7 @@
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/RefreshForm.h"
 #include "tests/rpeviewer/ViewerFixture.h"
+#include "tests/support/EncodedText.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -185,6 +186,51 @@ TEST_F(Selection, AModelWithOneFileOpensItAndOneWithSeveralAsksWhichFirst) {
     List("ListBox3")->itemClicked(List("ListBox3")->currentItem()); // the same model again
     EXPECT_EQ(Opened, (std::vector<std::string>{"QZT10-47A.zpt", "QZT10-47B.zpt"}));
     EXPECT_EQ(Select->Choice, 1);
+}
+
+TEST_F(Selection, ListsShowTheirTextsInTheirOwnCharactersAndOpenTheRecordChosen) {
+    const QString model = QString::fromUtf8("Q\u00dcT10-47");
+    const QString series = QString::fromUtf8("Q\u00dcT");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        const std::string modelBytes = Encoded(model, encoding);
+        {
+            TFileStream index(ExeDir() + "FileIndx.dat", fmCreate);
+            for (const auto& [letter, feed] : {std::pair{"A", "RIGHT"}, std::pair{"B", "LEFT"}}) {
+                const std::string file = modelBytes + letter + ".zpt";
+                WritePattern(file, TypicalHeader(modelBytes, "5189", feed));
+                TIndexRecord rec;
+                rec.FileName = file;
+                rec.ModNum = modelBytes;
+                rec.Series = Encoded(series, encoding);
+                rec.FreqRange = " 5.925-6.425";
+                rec.LowFreq = 5.925;
+                rec.HighFreq = 6.425;
+                rec.Feed = feed;
+                WriteIndexRecord(index, rec);
+            }
+        }
+        Select->LoadIndex();
+        EXPECT_EQ(Items(List("ListBox2")), std::vector<std::string>{series.toStdString()});
+        EXPECT_EQ(Items(List("ListBox3")), std::vector<std::string>{model.toStdString()});
+
+        // The type and the model chosen find their records by the index's own bytes.
+        std::vector<std::string> lines;
+        Choose = [&] {
+            lines = Items(ChooseDlg->ListBox1);
+            ChooseDlg->ListBox1->setCurrentRow(2);
+            ChooseDlg->BitBtn1->click();
+            return mrNone;
+        };
+        Opened.clear();
+        Pick("ListBox1", " 5.925-6.425");
+        Pick("ListBox2", series.toStdString());
+        Pick("ListBox3", model.toStdString());
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[2], (model + "B.zpt   5.925-6.425 GHz      LEFT FEED").toStdString());
+        EXPECT_EQ(Select->SelectedModel, modelBytes);
+        EXPECT_EQ(Opened, std::vector<std::string>{modelBytes + "B.zpt"});
+    }
 }
 
 TEST_F(Selection, AChoiceDialogClosedWithoutACandidateOpensNothing) {

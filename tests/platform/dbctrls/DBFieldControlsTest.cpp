@@ -6,6 +6,7 @@
 #include "platform/dbctrls/DBText.h"
 #include "platform/forms/Responder.h"
 #include "tests/platform/dbctrls/DBTestTable.h"
+#include "tests/support/EncodedText.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -171,6 +172,20 @@ TEST(DBText, ShowsTheFieldAsPlainText) {
     EXPECT_EQ(label.Caption(), "<b>Dish</b> & \x99");
 }
 
+TEST(DBText, ShowsAFilesTextInItsOwnCharactersAndKeepsItsBytes) {
+    TDBTestTable data;
+    TDBText label;
+    label.SetDataSource(&data.Source);
+    label.SetDataField("Desc");
+    data.Table.Open();
+    for (const TTextEncoding encoding : TextEncodings) {
+        const std::string bytes = Encoded(DescrCharacters(), encoding);
+        data.Change("Desc", bytes);
+        EXPECT_EQ(label.text(), DescrCharacters()) << EncodingName(encoding);
+        EXPECT_EQ(label.Caption(), bytes) << EncodingName(encoding);
+    }
+}
+
 // ----- editing: the edit box and the memo -----
 
 template <class TControl>
@@ -275,6 +290,22 @@ TYPED_TEST(EditingControl, AFailingEditIsShownAndTheTextGoesBack) {
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
     EXPECT_EQ(MessageLog()[0].Text, "Record locked.");
+}
+
+TYPED_TEST(EditingControl, KeepsTheBytesOfTheTextThePersonLeftAsItWas) {
+    // What an edit field writes back goes through the two-way conversion, which gives every
+    // byte back: text typed after a UTF-8 value leaves that value's bytes as they were.
+    auto& data = this->Data;
+    auto& control = this->Control;
+    for (const TTextEncoding encoding : TextEncodings) {
+        const std::string bytes = Encoded(DescrCharacters(), encoding);
+        data.Change("PartNum", bytes);
+        control.setFocus();
+        QTest::keyClick(&control, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(&control, QStringLiteral("-X"));
+        LeaveControl(control);
+        EXPECT_EQ(data.Value("PartNum"), bytes + "-X") << EncodingName(encoding);
+    }
 }
 
 TEST(DBMemo, WrapsWordsAndKeepsLinesAsCrLf) {

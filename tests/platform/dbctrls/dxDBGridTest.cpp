@@ -9,6 +9,7 @@
 #include "platform/dbctrls/dxDBGridModel.h"
 #include "platform/forms/Responder.h"
 #include "tests/platform/dbctrls/DBTestTable.h"
+#include "tests/support/EncodedText.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -134,6 +135,25 @@ TEST_F(DxDBGrid, ModelPassesTheModelTesterThroughEveryChange) {
     EXPECT_EQ(Grid.model()->rowCount(), 1);
     Grid.SetDataSource(nullptr);
     EXPECT_EQ(Grid.model()->rowCount(), 0);
+}
+
+TEST_F(DxDBGrid, ShowsCellsAndHeadsInTheCharactersOfTheirFile) {
+    const QString label = QString::fromUtf8("Description \u2013 \u00b0C");
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        Data.Table.Close();
+        Data.Table.SetFileName(Data.Dir.Write("ants.dat", "PartNum|Freq|Desc\r\n"
+                                                          "Part Number|Frequency|" +
+                                                              Encoded(label, encoding) +
+                                                              "\r\n"
+                                                              "QZT01|6 GHz|" +
+                                                              Encoded(DescrCharacters(), encoding) +
+                                                              "\r\n"));
+        Data.Table.Open();
+        EXPECT_EQ(Head(2), label);
+        EXPECT_EQ(Cell(0, 2), DescrCharacters());
+        EXPECT_EQ(Data.Value("Desc"), Encoded(DescrCharacters(), encoding));
+    }
 }
 
 TEST_F(DxDBGrid, ShowsTheFieldsUnderTheirDisplayLabels) {

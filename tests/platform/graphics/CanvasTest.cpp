@@ -8,9 +8,11 @@
 #include "platform/graphics/Frame3D.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/platform/graphics/Ink.h"
+#include "tests/support/EncodedText.h"
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -169,6 +171,49 @@ TEST(RotatedText, TheFirstLetterStandsAtThePoint) {
     word->Canvas()->Font()->SetHeight(20);
     word->Canvas()->TextOutRotated(40, 250, 900, "H............");
     EXPECT_EQ(InkBounds(first->ToImage()).bottom(), InkBounds(word->ToImage()).bottom());
+}
+
+TEST(CanvasText, ShowsAFilesTextInItsOwnCharactersInEitherEncoding) {
+    // Every way of drawing text, each on a picture of its own for each encoding: the pictures,
+    // the widths and the recorded characters agree.
+    struct TDraw {
+        const char* Name;
+        std::function<void(TCanvas*, const std::string&)> Draw;
+    };
+    const TDraw draws[] = {
+        {"TextOut", [](TCanvas* C, const std::string& T) { C->TextOut(10, 10, T); }},
+        {"DrawText",
+         [](TCanvas* C, const std::string& T) {
+             TRect room = Rect(10, 10, 200, 390);
+             C->DrawText(T, room, DT_WORDBREAK);
+         }},
+        {"TextOutRotated",
+         [](TCanvas* C, const std::string& T) { C->TextOutRotated(20, 390, 900, T); }},
+    };
+    for (const TDraw& draw : draws) {
+        std::vector<QImage> pictures;
+        std::vector<int> widths;
+        for (const TTextEncoding encoding : TextEncodings) {
+            auto page = Page(400, 400);
+            TCanvas* canvas = page->Canvas();
+            canvas->Font()->SetName("Arial");
+            canvas->Font()->SetHeight(20);
+            TCanvasRecorder recorder;
+            canvas->SetRecorder(&recorder);
+            const std::string bytes = Encoded(DescrCharacters(), encoding);
+            widths.push_back(canvas->TextWidth(bytes));
+            draw.Draw(canvas, bytes);
+            const std::vector<TCanvasRecord> texts = recorder.Texts();
+            ASSERT_EQ(texts.size(), 1u) << draw.Name;
+            EXPECT_EQ(texts[0].Text, bytes) << draw.Name;
+            EXPECT_EQ(texts[0].Shown, DescrCharacters())
+                << draw.Name << " in " << EncodingName(encoding) << ": " << texts[0];
+            pictures.push_back(page->ToImage());
+        }
+        EXPECT_EQ(widths[0], widths[1]) << draw.Name;
+        EXPECT_TRUE(pictures[0] == pictures[1])
+            << draw.Name << " draws the UTF-8 text unlike the Windows-1252 one";
+    }
 }
 
 TEST(StretchDIBits, StretchesTheWholeBitmapIntoTheRectangleWithoutBlending) {
