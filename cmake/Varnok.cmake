@@ -34,10 +34,10 @@ endfunction()
 #   varnok_precompile_headers(<target> CORE|WIDGETS|TESTS)
 # CORE needs Qt Core alone (platform_core and what builds on it alone), WIDGETS Qt's screen
 # libraries, TESTS GoogleTest as well.
-# GCC 12 loses the system-header mark of what comes from a precompiled header, so its known false
-# -Warray-bounds report on a chain of std::string + inlined at -O2 is no longer held back, and
-# -Werror stops the build; such a unit is built without the precompiled header:
-#   varnok_without_precompiled_headers(<source files...>)
+# GCC before 13 drops the diagnostic pragmas of the headers it precompiles, among them those with
+# which the standard library holds back its optimiser's known false -Warray-bounds and
+# -Wstringop-* reports on std::string; -Werror would then stop optimised units. With such a GCC
+# only the tests' own code, built without optimisation, uses precompiled headers.
 option(VARNOK_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
 set(VARNOK_PCH_CORE
     <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
@@ -47,7 +47,8 @@ set(VARNOK_PCH_WIDGETS ${VARNOK_PCH_CORE}
 set(VARNOK_PCH_TESTS ${VARNOK_PCH_WIDGETS}
     <filesystem> <gtest/gtest.h>)
 function(varnok_precompile_headers target group)
-    if(NOT VARNOK_PCH)
+    if(NOT VARNOK_PCH OR (NOT group STREQUAL "TESTS" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+                          AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
         return()
     endif()
     get_property(owner GLOBAL PROPERTY VARNOK_PCH_OWNER_${group})
@@ -92,9 +93,4 @@ function(varnok_add_test name)
         PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                    ENVIRONMENT QT_QPA_PLATFORM=offscreen
                    ${lock})
-endfunction()
-
-function(varnok_without_precompiled_headers)
-    set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
