@@ -39,6 +39,17 @@ constexpr int TitleY = 125;
 constexpr int HeadingY = 140;
 constexpr int FirstRowY = 160;
 constexpr int RowHeight = 14;
+constexpr int TableHeight = 14;
+
+// A value of the tables keeps about a blank of the table's font from the column on its left, and
+// clear of the page frame's line (at FrameLeft) by FrameGap, and is set smaller where it would
+// come closer. A number as long as a pattern file can hold (fifteen digits and an exponent) takes
+// a height as small as it needs, so that no value ever runs into its neighbour and reads as one
+// word with it.
+constexpr int ValueGap = 4;
+constexpr int FrameLeft = 50;
+constexpr int FrameGap = 1;
+constexpr int ValueFloor = 1;
 
 std::string DataNumber(double Value) {
     return FloatToStrF(Value, TFloatFormat::ffFixed, 15, 2);
@@ -118,7 +129,9 @@ void PrintDataHeader(TPrint& Print, const TIndexRecord& Rec, const TPageOptions&
 
 void PrintDataTable(TPrint& Print, const TPattern& Pattern) {
     TCanvas* canvas = Print.Canvas();
-    canvas->Font()->SetHeight(14);
+    // Where the room of a group's first column begins: right of the frame's line, then right of
+    // the group before.
+    int roomLeft = FrameLeft + (canvas->Pen()->Width() + 1) / 2 + FrameGap;
 
     for (std::size_t k = 0; k < static_cast<std::size_t>(CutCount); ++k) {
         const int x = DataColumnX[k];
@@ -131,6 +144,7 @@ void PrintDataTable(TPrint& Print, const TPattern& Pattern) {
         const int angleX = twoPairs ? x + 43 : x + 85;
         const int levelX = twoPairs ? x + 82 : x + 140;
 
+        canvas->Font()->SetHeight(TableHeight);
         SetStyle(canvas, fsBold);
         Print.TextOutAligned(angleX, TitleY, DataColumnTitles[k], 2, 0);
         SetStyle(canvas, fsBold | fsUnderline);
@@ -141,13 +155,22 @@ void PrintDataTable(TPrint& Print, const TPattern& Pattern) {
             Print.TextOutAligned(x + 168, HeadingY, " dB  ", 2, 0);
         }
 
+        // The right edges of the group's columns, and the room of each from the one on its left.
+        const std::array<int, 4> edges = {angleX, levelX, x + 129, x + 168};
+        const std::array<int, 4> rooms = {angleX - roomLeft, levelX - angleX - ValueGap,
+                                          x + 129 - levelX - ValueGap, 168 - 129 - ValueGap};
+        const auto value = [&](std::size_t Column, int Y, double Number) {
+            TextOutFitted(Print, edges[Column], Y, DataNumber(Number), 2, 0, rooms[Column],
+                          TableHeight, ValueFloor);
+        };
         SetStyle(canvas, {});
         for (int i = 0; i < n; ++i) {
             const TDataType& point = *cut[i];
             const bool second = i >= rows;
             const int y = FirstRowY + RowHeight * (second ? i - rows : i);
-            Print.TextOutAligned(second ? x + 129 : angleX, y, DataNumber(point.Angle), 2, 0);
-            Print.TextOutAligned(second ? x + 168 : levelX, y, DataNumber(point.Level), 2, 0);
+            value(second ? 2 : 0, y, point.Angle);
+            value(second ? 3 : 1, y, point.Level);
         }
+        roomLeft = (twoPairs ? x + 168 : levelX) + ValueGap;
     }
 }

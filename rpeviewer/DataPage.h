@@ -5,7 +5,8 @@
 // the bottom. Drawn in logical units on the canvas of a page helper mapped to 800 x 1050: first
 // the letterhead, then the header, then the table (the later parts draw with the pen and the
 // font face the letterhead leaves). Texts of the header, the explanation box and the letterhead
-// band that would run into the logo or a line are set smaller.
+// band that would run into the logo or a line are set smaller, and so are the values of the
+// tables that would run into the column on their left.
 
 #include "rpeviewer/PageStyle.h"
 #include "rpeviewer/Pattern.h"

@@ -16,9 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <string_view>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,45 +77,6 @@ bool SearchOrder(const std::string& A, const std::string& B) {
 constexpr size_t IndexWriteBlock = 64 * 1024;
 // Records are read from an index in blocks of this many.
 constexpr int IndexReadBlock = 256;
-
-// The file a name stands for: a symbolic link is followed, as the index writer follows it.
-std::filesystem::path ResolvedFile(const std::string& FileName) {
-    std::error_code error;
-    std::filesystem::path file(FileName);
-    if (std::filesystem::is_symlink(file, error)) {
-        std::filesystem::path target = std::filesystem::canonical(file, error);
-        if (!error) {
-            return target;
-        }
-    }
-    return file;
-}
-
-// The lock on the index's folder that a rebuild holds while it writes the new index: the hidden
-// files of our naming found while holding it were left by a rebuild that ended before it could
-// put its index in place (killed, or the machine stopped), never by one still writing. Without a
-// lock (a folder that cannot be locked) nothing is swept.
-class TIndexFolderLock {
-public:
-    explicit TIndexFolderLock(const std::filesystem::path& Folder)
-        : FHandle(open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (FHandle >= 0 && flock(FHandle, LOCK_EX) != 0) {
-            close(FHandle);
-            FHandle = -1;
-        }
-    }
-    ~TIndexFolderLock() {
-        if (FHandle >= 0) {
-            close(FHandle);
-        }
-    }
-    TIndexFolderLock(const TIndexFolderLock&) = delete;
-    TIndexFolderLock& operator=(const TIndexFolderLock&) = delete;
-    bool Held() const { return FHandle >= 0; }
-
-private:
-    int FHandle;
-};
 
 // Appends a cell of a comma text line: quoted, its quotes doubled, when it holds a blank, a
 // control character, a double quote or a comma; as it stands otherwise.
@@ -235,13 +194,8 @@ TIndexRebuild::~TIndexRebuild() = default;
 int TIndexRebuild::Run() {
     FLeftOut = TLeftOutFiles();
     int patternFiles = 0;
-    const std::filesystem::path index = ResolvedFile(FSettings.IndexFileName());
-    const std::filesystem::path folder = index.has_parent_path() ? index.parent_path() : ".";
-    const TIndexFolderLock lock(folder);
-    if (lock.Held()) {
-        RemoveLeftoverTemporaries(FSettings.IndexFileName());
-    }
-    // Written beside the old index, which a reader keeps seeing until the new one is whole.
+    // Written beside the old index, which a reader keeps seeing until the new one is whole; the
+    // new indexes of rebuilds killed midway go as it starts.
     FIndexFile = std::make_unique<TSafeFileWriter>(FSettings.IndexFileName());
     FPendingRecords.clear();
     SearchDir = FSettings.PatternFolder() + "/";

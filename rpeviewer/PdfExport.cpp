@@ -12,6 +12,8 @@
 #include "rpeviewer/ViewerConsts.h"
 #include "rpeviewer/ViewerSettings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,7 @@ bool TPdfExport::FileRename(const std::string& SourceName, const std::string& Ta
         ShowMessage(Format(SFileCreated, target.c_str()));
         return true;
     }
-    ShowMessage(Format(SRenamingFailed, source.c_str(), target.c_str()));
+    const int error = errno;
+    ShowMessage(Format(SRenamingFailed, source.c_str(), target.c_str(), std::strerror(error)));
     return false;
 }

@@ -33,7 +33,7 @@ public:
     bool MakePdf(const std::string& Orientation, const std::string& BaseName, bool DataPage);
     // Moves the converter's output to Target by copy and delete and reports the result; true
     // when the file stands under Target. When the copy fails the source stays and the message
-    // names it.
+    // names it and gives the system's reason.
     bool FileRename(const std::string& SourceName, const std::string& TargetName);
     // The private folder of the export, holding the pages' temporary GIF and HTML page: made
     // when first asked for (EFCreateError when it cannot be), after the folders that killed

@@ -35,4 +35,5 @@ inline constexpr const char* SFileNotWritten = "Cannot write file %s: the disk m
 inline constexpr const char* SNoHtmlFile = "Unable to create HTML file for PDF";
 inline constexpr const char* SNoPdfFile = "Unable to create PDF file.";
 inline constexpr const char* SCreatingFailed = "Creating %s failed";
-inline constexpr const char* SRenamingFailed = "Renaming %s to %s Failed";
+// The copy of the converter's output, with the system's reason.
+inline constexpr const char* SRenamingFailed = "Renaming %s to %s Failed: %s";

@@ -67,15 +67,17 @@ constexpr const char* SRegFolderMissing = "the folder %s does not exist";
 // every name of one store locks, writes and sweeps in one place. Fails with ERegistryException
 // when links lead in a circle or into a folder that does not exist.
 std::string DataFileName(const std::string& fileName) {
-    const std::string name = FollowLinks(fileName);
-    struct stat info {};
-    if (lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), std::strerror(ELOOP)));
+    std::string name;
+    try {
+        name = FollowLinks(fileName);
+    } catch (const EOSError& e) {
+        throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), e.Message().c_str()));
     }
     if (name == fileName) {
         return fileName;
     }
     const std::string folder = ExtractFileDir(name);
+    struct stat info {};
     if (stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
         const int error = errno;
         const std::string reason = error == ENOENT ? Format(SRegFolderMissing, folder.c_str())
@@ -169,9 +171,6 @@ void Modify(const std::function<bool(TRegistryData&)>& Change) {
     }
     std::string text = data.Serialize();
     try {
-        // The writers that ended before they could put their file in place left theirs; we hold
-        // the store's lock, which every writer holds while it writes.
-        RemoveLeftoverTemporaries(dataName);
         SafeWriteFile(dataName, text);
     } catch (const Exception& e) {
         throw ERegistryException(Format(SRegFileNotSaved, fileName.c_str(), e.Message().c_str()));

@@ -1,5 +1,6 @@
 #include "platform/shell/FileOps.h"
 
+#include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/SafeFile.h"
 
@@ -14,14 +15,19 @@ bool CopyFile(const std::string& ExistingFileName, const std::string& NewFileNam
               bool FailIfExists) {
     struct stat info {};
     if (FailIfExists && lstat(NewFileName.c_str(), &info) == 0) {
+        errno = EEXIST;
         return false;
     }
     const int source = open(ExistingFileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) {
         return false;
     }
-    bool copied = false;
-    if (fstat(source, &info) == 0 && S_ISREG(info.st_mode)) {
+    int error = 0;
+    if (fstat(source, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    } else {
         try {
             TSafeFileWriter target(NewFileName);
             char buffer[65536];
@@ -31,7 +37,7 @@ bool CopyFile(const std::string& ExistingFileName, const std::string& NewFileNam
                     continue;
                 }
                 if (got < 0) {
-                    throw EReadError("");
+                    throw EReadError(SReadError, errno);
                 }
                 if (got == 0) {
                     break;
@@ -39,13 +45,13 @@ bool CopyFile(const std::string& ExistingFileName, const std::string& NewFileNam
                 target.Write(buffer, static_cast<size_t>(got));
             }
             target.Commit();
-            copied = true;
-        } catch (const Exception&) {
-            copied = false;
+        } catch (const EStreamError& e) {
+            error = e.ErrorCode() != 0 ? e.ErrorCode() : EIO;
         }
     }
     close(source);
-    return copied;
+    errno = error;
+    return error == 0;
 }
 
 bool DeleteFile(const std::string& FileName) {

@@ -5,7 +5,8 @@
 
 // Copies the file ExistingFileName to NewFileName; with FailIfExists an existing target is left
 // alone and the copy fails, otherwise the target is replaced in one step (never half written).
-// False when the source cannot be read or the target cannot be written.
+// False when the source cannot be read or the target cannot be written; errno then holds the
+// system's reason, as the system's copy leaves its last error.
 bool CopyFile(const std::string& ExistingFileName, const std::string& NewFileName,
               bool FailIfExists);
 

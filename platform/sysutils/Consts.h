@@ -17,6 +17,8 @@ inline constexpr const char* SFOpenError = "Cannot open file %s";
 inline constexpr const char* SFCreateError = "Cannot create file %s";
 inline constexpr const char* SReadError = "Stream read error";
 inline constexpr const char* SWriteError = "Stream write error";
+// A file that cannot be made, with the system's reason (our own wording).
+inline constexpr const char* SFCreateErrorReason = "Cannot create file %s: %s";
 
 // Input and output of text files, by the operating system's error.
 inline constexpr const char* SFileNotFound = "File not found";

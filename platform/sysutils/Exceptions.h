@@ -24,10 +24,35 @@ private:
         using base::base;                                                                          \
     }
 
-VARNOK_EXCEPTION(EConvertError, Exception);      // text that is no number
-VARNOK_EXCEPTION(EListError, Exception);         // index outside a list
-VARNOK_EXCEPTION(EStringListError, EListError);  // string list misuse
-VARNOK_EXCEPTION(EStreamError, Exception);       // streams and files
+VARNOK_EXCEPTION(EConvertError, Exception);     // text that is no number
+VARNOK_EXCEPTION(EListError, Exception);        // index outside a list
+VARNOK_EXCEPTION(EStringListError, EListError); // string list misuse
+
+// Streams and files. ErrorCode is the operating system's error number behind the failure, 0 when
+// the system reported none (a stream that ends too early).
+class EStreamError : public Exception {
+public:
+    explicit EStreamError(std::string message, int errorCode = 0)
+        : Exception(std::move(message))
+        , FErrorCode(errorCode) {}
+    int ErrorCode() const { return FErrorCode; }
+
+private:
+    int FErrorCode;
+};
+
+// The operating system refused; ErrorCode is its error number.
+class EOSError : public Exception {
+public:
+    EOSError(std::string message, int errorCode)
+        : Exception(std::move(message))
+        , FErrorCode(errorCode) {}
+    int ErrorCode() const { return FErrorCode; }
+
+private:
+    int FErrorCode;
+};
+
 VARNOK_EXCEPTION(EFOpenError, EStreamError);     // a file that cannot be opened
 VARNOK_EXCEPTION(EFCreateError, EStreamError);   // a file that cannot be made
 VARNOK_EXCEPTION(EReadError, EStreamError);      // a stream that ends too early
@@ -39,7 +64,6 @@ VARNOK_EXCEPTION(ERegistryException, Exception); // the registry
 VARNOK_EXCEPTION(EInvalidOperation, Exception);  // a control asked for what it cannot do
 VARNOK_EXCEPTION(EInvalidGraphic, Exception);    // a picture that cannot be read or written
 VARNOK_EXCEPTION(EPrinter, Exception);           // the printer
-VARNOK_EXCEPTION(EOSError, Exception);           // the operating system refused
 VARNOK_EXCEPTION(EInvalidOp, Exception);         // a floating-point value that has no answer
 
 #undef VARNOK_EXCEPTION

@@ -7,10 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,35 +59,98 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// The open file Handle is the one that Name in Folder names.
+bool Names(int Handle, int Folder, const char* Name) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(Handle, &held) == 0 && fstatat(Folder, Name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// Locks a writer's hidden file, just made, for the writer's life; false when a sweep took it
+// between its making and its lock (the writer then makes another). Where the file system takes
+// no lock it stays unlocked: no sweep can lock it either, so none removes it.
+bool LockTemporary(int Handle, const std::string& Name) {
+    if (flock(Handle, LOCK_EX | LOCK_NB) != 0) {
+        return errno != EWOULDBLOCK;
+    }
+    return Names(Handle, AT_FDCWD, Name.c_str());
+}
+
+// Removes the hidden files of our naming beside Target that no writer holds: their writers ended
+// before they could put them in place. Only regular files, never through a link.
+void RemoveLeftoverTemporaries(const std::string& Target) {
+    const std::string prefix = TemporaryPrefix(Target);
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(FolderOf(Target).c_str()), closedir);
+    if (!entries) {
+        return;
+    }
+    const int folder = dirfd(entries.get());
+    while (const dirent* entry = readdir(entries.get())) {
+        if (!IsTemporaryName(entry->d_name, prefix)) {
+            continue;
+        }
+        const int handle =
+            openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (handle < 0) {
+            continue;
+        }
+        struct stat info {};
+        // Still the file of that name once locked: no writer put it in place meanwhile.
+        if (fstat(handle, &info) == 0 && S_ISREG(info.st_mode) &&
+            flock(handle, LOCK_EX | LOCK_NB) == 0 && Names(handle, folder, entry->d_name)) {
+            unlinkat(folder, entry->d_name, 0);
+        }
+        close(handle);
+    }
+}
+
 } // namespace
 
 TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
     : FFileName(FileName) {
+    try {
+        FTarget = FollowLinks(FileName);
+    } catch (const EOSError& e) {
+        throw EFCreateError(Format(SFCreateErrorReason, FileName.c_str(), e.Message().c_str()),
+                            e.ErrorCode());
+    }
+    RemoveLeftoverTemporaries(FTarget);
     std::random_device random;
-    const std::string target = FollowLinks(FileName);
-    const std::string base = FolderOf(target) + "/" + TemporaryPrefix(target);
+    const std::string base = FolderOf(FTarget) + "/" + TemporaryPrefix(FTarget);
+    int error = EEXIST;
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
         char suffix[32];
         std::snprintf(suffix, sizeof suffix, "%08x%08x%s", random(), random(),
                       TemporarySuffix.data());
         FTempName = base + suffix;
-        FHandle = open(FTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (FHandle < 0 && errno != EEXIST) {
-            break;
+        const int handle = open(FTempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle < 0) {
+            error = errno;
+            if (error != EEXIST) {
+                break;
+            }
+            continue;
         }
+        if (!LockTemporary(handle, FTempName)) {
+            close(handle); // the sweep that took it removes it
+            continue;
+        }
+        FHandle = handle;
     }
     if (FHandle < 0) {
         FTempName.clear();
-        throw EFCreateError(Format(SFCreateError, FileName.c_str()));
+        throw EFCreateError(Format(SFCreateError, FileName.c_str()), error);
     }
 }
 
 TSafeFileWriter::~TSafeFileWriter() {
-    if (FHandle >= 0) {
-        close(FHandle);
-    }
+    // Removed while still locked, so that no sweep meets it half gone.
     if (!FTempName.empty()) {
         unlink(FTempName.c_str());
+    }
+    if (FHandle >= 0) {
+        close(FHandle);
     }
 }
 
@@ -94,7 +160,7 @@ void TSafeFileWriter::Write(const std::string& Bytes) {
 
 void TSafeFileWriter::Write(const char* Data, size_t Size) {
     if (FHandle < 0) {
-        throw EWriteError(SWriteError);
+        throw EWriteError(SWriteError, EBADF);
     }
     while (Size > 0) {
         const ssize_t written = write(FHandle, Data, Size);
@@ -102,7 +168,7 @@ void TSafeFileWriter::Write(const char* Data, size_t Size) {
             continue;
         }
         if (written <= 0) {
-            throw EWriteError(SWriteError);
+            throw EWriteError(SWriteError, written < 0 ? errno : ENOSPC);
         }
         Data += written;
         Size -= static_cast<size_t>(written);
@@ -111,33 +177,37 @@ void TSafeFileWriter::Write(const char* Data, size_t Size) {
 
 void TSafeFileWriter::Commit() {
     if (FHandle < 0) {
-        throw EFCreateError(Format(SFCreateError, FFileName.c_str()));
+        throw EFCreateError(Format(SFCreateError, FFileName.c_str()), EBADF);
     }
-    const std::string target = FollowLinks(FFileName);
     struct stat old {};
-    if (stat(target.c_str(), &old) == 0) {
+    if (stat(FTarget.c_str(), &old) == 0) {
         fchmod(FHandle, old.st_mode & 07777);
     }
-    const bool synced = fsync(FHandle) == 0;
-    const bool closed = close(FHandle) == 0;
-    FHandle = -1;
-    if (!synced || !closed) {
-        throw EWriteError(SWriteError);
+    if (fsync(FHandle) != 0) {
+        throw EWriteError(SWriteError, errno);
     }
-    if (rename(FTempName.c_str(), target.c_str()) != 0) {
-        throw EFCreateError(Format(SFCreateError, FFileName.c_str()));
+    // Put in place while its lock is held, so that no sweep takes it first.
+    if (rename(FTempName.c_str(), FTarget.c_str()) != 0) {
+        const int error = errno;
+        throw EFCreateError(Format(SFCreateError, FFileName.c_str()), error);
     }
     FTempName.clear();
-    SyncFolder(FolderOf(target));
+    // The content is on the disk already; closing only gives up the handle and its lock.
+    close(FHandle);
+    FHandle = -1;
+    SyncFolder(FolderOf(FTarget));
 }
 
 std::string FollowLinks(const std::string& FileName) {
     std::string name = FileName;
-    for (int followed = 0; followed < MaxLinksFollowed; ++followed) {
+    for (int followed = 0;; ++followed) {
         std::error_code noLink;
         const std::filesystem::path target = std::filesystem::read_symlink(name, noLink);
         if (noLink) {
-            break;
+            return name;
+        }
+        if (followed == MaxLinksFollowed) {
+            throw EOSError(std::strerror(ELOOP), ELOOP);
         }
         // A relative target starts from the link's folder.
         name = target.is_absolute() || name.find('/') == std::string::npos
@@ -147,27 +217,10 @@ std::string FollowLinks(const std::string& FileName) {
             name.pop_back();
         }
     }
-    return name;
 }
 
 void SafeWriteFile(const std::string& FileName, const std::string& Bytes) {
     TSafeFileWriter writer(FileName);
     writer.Write(Bytes);
     writer.Commit();
-}
-
-void RemoveLeftoverTemporaries(const std::string& FileName) {
-    const std::string target = FollowLinks(FileName);
-    const std::string folder = FolderOf(target);
-    const std::string prefix = TemporaryPrefix(target);
-    DIR* entries = opendir(folder.c_str());
-    if (entries == nullptr) {
-        return;
-    }
-    while (const dirent* entry = readdir(entries)) {
-        if (IsTemporaryName(entry->d_name, prefix)) {
-            unlinkat(dirfd(entries), entry->d_name, 0);
-        }
-    }
-    closedir(entries);
 }

@@ -5,8 +5,10 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "rpeviewer/GraphUnit.h"
+#include "tests/rpeviewer/PageBoxes.h"
 #include "tests/rpeviewer/PrintFixture.h"
 
+#include <cfloat>
 #include <gtest/gtest.h>
 
 namespace {
@@ -225,6 +227,48 @@ TEST_F(DataPageTest, NumbersHaveTwoDecimalsInTheUsersSeparator) {
     TDecimalSeparatorScope comma(',');
     Draw(cuts);
     EXPECT_EQ(TextsIn({})[1].Text, "-3,46");
+}
+
+// A level or an angle of any size a pattern file holds (the reader takes any finite number)
+// stays clear of the value on its left and of the frame, in both layouts of every group: set
+// smaller into its room where it must, at its column's right edge, and at the table's height
+// where it fits.
+TEST_F(DataPageTest, EveryValueStaysClearOfItsNeighboursAtAnySize) {
+    // The widest angles and levels a file has, beside the longest numbers it can hold.
+    const std::vector<double> extremes = {-DBL_MAX, DBL_MAX, -1e300,    -1.5e15,          1e15,
+                                          -1e-10,   0.004,   -99999.99, -12345678901234.5};
+    std::vector<double> angles = {-180, 180, -179.5};
+    std::vector<double> levels = {-100, -105.5, -123.45, -99.5, -1234.5};
+    angles.insert(angles.end(), extremes.begin(), extremes.end());
+    levels.insert(levels.end(), extremes.rbegin(), extremes.rend());
+    // Cut by cut, two column pairs and one.
+    const int counts[CutCount] = {60, 20, 50, 20};
+    const char* const names[CutCount] = {"H/H", "V/V", "H/V", "V/H"};
+    std::vector<TCutPoints> cuts;
+    for (int k = 0; k < CutCount; ++k) {
+        TCutPoints cut{names[k], {}};
+        for (int i = 0; i < counts[k]; ++i) {
+            cut.Points.emplace_back(angles[(i + k) % angles.size()],
+                                    levels[(i + k) % levels.size()]);
+        }
+        cuts.push_back(cut);
+    }
+    TRecordedPage& page = Draw(cuts);
+
+    const std::vector<std::string> faults =
+        PageFaults(PageBoxes(page.Recorder, *page.Picture.Canvas()), 800, 1050, 3);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults[0];
+    // Angles of a pattern file's range and levels down to -99.5 dB keep the table's height.
+    std::set<std::string> shrunk;
+    for (const TCanvasRecord& value : TextsIn({})) {
+        if (value.Font.Height() < 14) {
+            shrunk.insert(value.Text);
+        }
+    }
+    for (const char* kept : {"-180.00", "180.00", "-179.50", "-99.50"}) {
+        EXPECT_EQ(shrunk.count(kept), 0u) << kept;
+    }
+    EXPECT_EQ(shrunk.count("-1.79769313486232E308"), 1u) << ::testing::PrintToString(shrunk);
 }
 
 } // namespace

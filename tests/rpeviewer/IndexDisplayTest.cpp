@@ -262,11 +262,32 @@ TEST_F(IndexDisplay, TheFileNameColumnStaysInViewWhenTheGridScrollsAcross) {
 
 TEST_F(IndexDisplay, ATextFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
     WriteThreeRecords();
-    std::filesystem::create_directories(ExeDir() + "FileIndx.txt");
-    Show([](QTableView&) {});
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Cannot create file " + ExeDir() + "FileIndx.txt."});
-    EXPECT_FALSE(IndexFileForm->Visible());
+    const std::string text = ExeDir() + "FileIndx.txt";
+    struct {
+        const char* Label;
+        std::function<void()> Make;
+        std::string Message;
+    } const cases[] = {
+        {"a folder at its name", [&] { std::filesystem::create_directories(text); },
+         "Cannot create file " + text + "."},
+        // A link in a circle stays a link.
+        {"links in a circle",
+         [&] {
+             std::filesystem::create_symlink("FileIndx.lnk", text);
+             std::filesystem::create_symlink("FileIndx.txt", ExeDir() + "FileIndx.lnk");
+         },
+         "Cannot create file " + text + ": Too many levels of symbolic links."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        c.Make();
+        ClearMessageLog();
+        Show([](QTableView&) {});
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.Message});
+        EXPECT_FALSE(IndexFileForm->Visible());
+        std::filesystem::remove_all(text);
+    }
+    EXPECT_EQ(std::filesystem::read_symlink(ExeDir() + "FileIndx.lnk"), "FileIndx.txt");
 }
 
 TEST_F(IndexDisplay, AnIndexThatCannotBeOpenedKeepsTheWindowHidden) {

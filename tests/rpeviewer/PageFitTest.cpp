@@ -31,10 +31,12 @@
 namespace {
 
 // The pattern files the pages are drawn from: a full-plane pattern with a feed, a half-plane
-// one, and one whose description is 580 characters long.
+// one, one whose description is 580 characters long, and one whose levels of -100 dB and below
+// stand beside the widest angles in two column pairs on the data page.
 const std::string FullPlaneFile = "KZB10-64.zpt";
 const std::string HalfPlaneFile = "QFP10-59.zpt";
 const std::string LongDescrFile = "LongDescr.zpt";
+const std::string LowLevelsFile = "LowLevels.zpt";
 
 struct TPaper {
     const char* Name;
@@ -75,7 +77,8 @@ protected:
         for (const auto& [from, name] :
              {std::pair{source + "/sample/qlxrpe/NSMAdata/", FullPlaneFile},
               std::pair{source + "/sample/qlxrpe/NSMAdata/", HalfPlaneFile},
-              std::pair{source + "/tests/fixtures/", LongDescrFile}}) {
+              std::pair{source + "/tests/fixtures/", LongDescrFile},
+              std::pair{source + "/tests/fixtures/", LowLevelsFile}}) {
             std::filesystem::copy_file(from + name, DataDir() + "/" + name);
         }
         TIndexRebuild rebuild(Settings);
@@ -202,6 +205,7 @@ TEST_F(PageFitTest, EveryPageKindFitsEveryPaperAndItsExportPicture) {
         {LongDescrFile, TPageKind::FullGraph, RightFeed, " with a feed"},
         {FullPlaneFile, TPageKind::FullGraph, LongFields, " with long fields"},
         {FullPlaneFile, TPageKind::Data, LongFields, " with long fields"},
+        {LowLevelsFile, TPageKind::Data, nullptr, ""},
         {HalfPlaneFile, TPageKind::HalfGraph, LongFields, " with long fields"},
     };
     for (const auto& page : pages) {
@@ -303,6 +307,11 @@ TEST_F(PageFitTest, PrintedPagesReadBackWithTheirWordsClearOfLogoAndFrames) {
         std::vector<std::string> Read;
     } const prints[] = {
         {FullPlaneFile, "rbData", {"10 Foot Antenna 6.425-7.125 GHz Single Polarized"}},
+        // Levels of -100 dB and below read apart from the angles beside them.
+        {LowLevelsFile,
+         "rbData",
+         {"-180.00 -100.00 -152.50 -105.50", "-179.50 -105.50 -152.00 -123.45",
+          "-179.00 -123.45 -151.50 -100.00"}},
         // The description as far as the index keeps it, and the numbers at the scale's break.
         {LongDescrFile,
          "rbGraph",

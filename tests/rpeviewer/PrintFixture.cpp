@@ -13,16 +13,17 @@
 #include <QProcess>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 
 namespace {
 
+// The number as a pattern file would hold it, every digit that makes it this number.
 std::string Number(double Value) {
-    std::ostringstream text;
-    text << Value;
-    return text.str();
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, Value).ptr;
+    return std::string(text, end);
 }
 
 } // namespace

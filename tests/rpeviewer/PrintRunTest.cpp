@@ -524,7 +524,7 @@ TEST_F(PdfExportTest, APdfThatCannotBeCopiedStaysWhereTheMessageSaysItIs) {
               OutDir() + "/dirx.pdf is a folder.\r\nChoose a file name and try again.");
     const std::string message = Messages()[1];
     const std::string prefix = "Renaming " + ExeDir() + ".QLX_RPE-";
-    const std::string suffix = " to " + locked + "/dirx.pdf Failed";
+    const std::string suffix = " to " + locked + "/dirx.pdf Failed: Permission denied";
     ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
     ASSERT_GT(message.size(), prefix.size() + suffix.size());
     EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix);
@@ -582,7 +582,7 @@ TEST_F(PdfExportTest, AProgramFolderTheUserCannotWriteLeavesThePrivateFoldersToT
     ASSERT_EQ(Messages().size(), 1u);
     const std::string message = Messages()[0];
     const std::string prefix = "Renaming " + TmpDir() + "/.QLX_RPE-";
-    const std::string suffix = " to " + missing + " Failed";
+    const std::string suffix = " to " + missing + " Failed: No such file or directory";
     ASSERT_EQ(message.substr(0, prefix.size()), prefix) << message;
     ASSERT_GT(message.size(), prefix.size() + suffix.size()) << message;
     EXPECT_EQ(message.substr(message.size() - suffix.size()), suffix);
@@ -653,8 +653,8 @@ TEST_F(PdfExportTest, MissingConverterIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
     EXPECT_EQ(MessageLog()[0].Text, "Unable to create PDF file.");
     EXPECT_EQ(MessageLog()[1].Kind, mtCustom);
-    EXPECT_TRUE(
-        IsConverterOutput(MessageLog()[1].Text.substr(9), "5123.pdf to " + target + " Failed"))
+    EXPECT_TRUE(IsConverterOutput(MessageLog()[1].Text.substr(9),
+                                  "5123.pdf to " + target + " Failed: No such file or directory"))
         << MessageLog()[1].Text;
     EXPECT_FALSE(FileExists(target));
     EXPECT_TRUE(FolderNames(ExeDir()).empty());
@@ -693,9 +693,11 @@ TEST_F(PdfExportTest, ConverterGetsItsArgumentsAndAMissingOutputIsReported) {
     };
     EXPECT_EQ(lines, expected);
     ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_TRUE(IsConverterOutput(Messages()[0].substr(9), "5123.pdf to " + target + " Failed"));
+    EXPECT_TRUE(IsConverterOutput(Messages()[0].substr(9),
+                                  "5123.pdf to " + target + " Failed: No such file or directory"));
     EXPECT_TRUE(IsConverterOutput(Messages()[1].substr(9),
-                                  "5123dat.pdf to " + OutDir() + "/data.pdf Failed"));
+                                  "5123dat.pdf to " + OutDir() +
+                                      "/data.pdf Failed: No such file or directory"));
     EXPECT_TRUE(FolderNames(ExeDir()).empty());
     EXPECT_TRUE(Shell.Requests().empty());
 }

@@ -295,14 +295,19 @@ TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
+// Rebuilds killed midway leave the hidden files of both indexes; the next rebuild removes them.
 TEST_F(RebuildIndex, SweepsTheNewIndexesOfRebuildsKilledMidway) {
-    const std::string stale = ".FileIndx.dat.0123456789abcdef.tmp";
+    const std::vector<std::string> stale = {".FileIndx.dat.0123456789abcdef.tmp",
+                                            ".FileIndx.txt.0123456789abcdef.tmp",
+                                            ".FileIndx.txt.fedcba9876543210.tmp"};
     // Hidden files of other names stay: another file's, or not of the index writer's naming.
     const std::vector<std::string> others = {
-        ".FileIndx.txt.0123456789abcdef.tmp", ".FileIndx.dat.0123456789abcdeg.tmp",
-        ".FileIndx.dat.0123456789abcdef0.tmp", ".FileIndx.dat.tmp",
-        "FileIndx.dat.0123456789abcdef.tmp"};
-    Dir.Write("exe/" + stale, std::string(190, 'h'));
+        ".FileIndx.dat.0123456789abcdeg.tmp", ".FileIndx.dat.0123456789abcdef0.tmp",
+        ".FileIndx.dat.tmp", "FileIndx.dat.0123456789abcdef.tmp",
+        ".FileIndx.bak.0123456789abcdef.tmp"};
+    for (const std::string& name : stale) {
+        Dir.Write("exe/" + name, std::string(28 * 1024, 'h'));
+    }
     for (const std::string& other : others) {
         Dir.Write("exe/" + other, "not ours");
     }

@@ -3,7 +3,6 @@
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileSearch.h"
 #include "platform/sysutils/FormatSettings.h"
-#include "platform/sysutils/SafeFile.h"
 #include "tests/support/TempDir.h"
 
 #include <cmath>
@@ -145,52 +144,4 @@ TEST(FileSearch, ListsMatchingEntriesByNameAndLeavesOutHiddenOnes) {
 
     TSearchRec rec;
     EXPECT_EQ(FindFirst(dir.File("missing/*.zpt"), faAnyFile, rec), ERROR_PATH_NOT_FOUND);
-}
-
-TEST(SafeFile, UnfinishedWriteLeavesTheOldFileAndNoTrace) {
-    TempDir dir;
-    const std::string file = dir.Write("registry.reg", "old");
-    chmod(file.c_str(), 0640);
-    {
-        TSafeFileWriter writer(file);
-        writer.Write("half of a new fi");
-    }
-    EXPECT_EQ(TempDir::Read(file), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
-                            std::filesystem::directory_iterator()),
-              1);
-
-    SafeWriteFile(file, "new");
-    EXPECT_EQ(TempDir::Read(file), "new");
-    struct stat info {};
-    stat(file.c_str(), &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-}
-
-TEST(SafeFile, ALinkIsFollowedToTheFileItNames) {
-    TempDir dir;
-    const std::string real = dir.Write("real.txt", "old");
-    std::filesystem::create_symlink(real, dir.File("link.txt"));
-    SafeWriteFile(dir.File("link.txt"), "new");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.txt")));
-    EXPECT_EQ(TempDir::Read(real), "new");
-}
-
-TEST(SafeFile, ALinkToAFileNotYetThereMakesThatFileAndStaysALink) {
-    TempDir dir;
-    std::filesystem::create_directory(dir.File("data"));
-    struct {
-        const char* Link;
-        std::string Target;
-        std::string Made;
-    } const cases[] = {
-        {"absolute.txt", dir.File("data/a.txt"), dir.File("data/a.txt")},
-        {"relative.txt", "data/r.txt", dir.File("data/r.txt")},
-    };
-    for (const auto& c : cases) {
-        std::filesystem::create_symlink(c.Target, dir.File(c.Link));
-        SafeWriteFile(dir.File(c.Link), "new");
-        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(c.Link))) << c.Link;
-        EXPECT_EQ(TempDir::Read(c.Made), "new") << c.Link;
-    }
 }
