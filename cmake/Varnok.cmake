@@ -34,10 +34,11 @@ endfunction()
 #   varnok_precompile_headers(<target> CORE|WIDGETS|TESTS)
 # CORE needs Qt Core alone (platform_core and what builds on it alone), WIDGETS Qt's screen
 # libraries, TESTS GoogleTest as well.
-# GCC before 13 drops the diagnostic pragmas of the headers it precompiles, among them those with
-# which the standard library holds back its optimiser's known false -Warray-bounds and
-# -Wstringop-* reports on std::string; -Werror would then stop optimised units. With such a GCC
-# only the tests' own code, built without optimisation, uses precompiled headers.
+# GCC before 13 drops the diagnostic pragmas of the headers it precompiles. libstdc++ 12 holds back
+# with such pragmas its optimiser's known false -Warray-bounds and -Wstringop-* reports on
+# std::string (bits/char_traits.h), which -Werror would then turn into errors wherever strings are
+# joined; with such a GCC the targets that use precompiled headers turn those three warnings off
+# themselves, as the library meant to.
 option(VARNOK_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
 set(VARNOK_PCH_CORE
     <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
@@ -47,9 +48,12 @@ set(VARNOK_PCH_WIDGETS ${VARNOK_PCH_CORE}
 set(VARNOK_PCH_TESTS ${VARNOK_PCH_WIDGETS}
     <filesystem> <gtest/gtest.h>)
 function(varnok_precompile_headers target group)
-    if(NOT VARNOK_PCH OR (NOT group STREQUAL "TESTS" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-                          AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13))
+    if(NOT VARNOK_PCH)
         return()
+    endif()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE
+            -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
     get_property(owner GLOBAL PROPERTY VARNOK_PCH_OWNER_${group})
     if(owner)
