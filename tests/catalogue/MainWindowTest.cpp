@@ -27,7 +27,6 @@
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
 #include "tests/support/EncodedText.h"
-#include "tests/support/PrintDialogChoices.h"
 #include "tests/support/RecordArgs.h"
 #include "tests/support/WithoutRootAccess.h"
 #include "texttable/uFilterDataSet.h"
@@ -712,38 +711,20 @@ TEST_F(MainWindow, PrintsTheAntennaDataSheetUnderTheHourglass) {
 }
 
 TEST_F(MainWindow, PrintsTheDataSheetOnThePaperChosenInThePrintDialog) {
-    struct {
-        const char* Name;
-        QPageSize::PageSizeId Paper;
-        QPageLayout::Orientation Orientation;
-    } const cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
-                       {"A3", QPageSize::A3, QPageLayout::Portrait},
-                       {"Legal", QPageSize::Legal, QPageLayout::Portrait},
-                       {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape}};
+    const TPaperChoice cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                                  {"A3", QPageSize::A3, QPageLayout::Portrait},
+                                  {"Legal", QPageSize::Legal, QPageLayout::Portrait},
+                                  {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape}};
     GoToAntenna("QFP6-107");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        FreePrinter();
-        TPrintCapture capture;
-        TTestResponder dialog;
-        dialog.OnPrintDialog = [&c](TPrintDialog& Dialog) {
-            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
-            return true;
-        };
-        frmAntCat->FindControl<QAction>("tbPrint")->trigger();
-
-        ASSERT_EQ(Printer()->JobFiles().size(), 1u);
-        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
-        const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
-        EXPECT_EQ(info.Pages, 1);
-        EXPECT_NEAR(info.Width, paper.width(), 1);
-        EXPECT_NEAR(info.Height, paper.height(), 1);
+        const auto pages =
+            PrintOnPaper(c, 1, [] { frmAntCat->FindControl<QAction>("tbPrint")->trigger(); });
 
         // The 1000 x 1000 page spans the printable area of the paper chosen, and everything
         // drawn lies on it.
         const int w = Printer()->PageWidth();
         const int h = Printer()->PageHeight();
-        const auto pages = capture.Pages();
         ASSERT_EQ(pages.size(), 1u);
         const auto border = OfKind(pages[0], TCanvasOp::Rectangle);
         ASSERT_EQ(border.size(), 1u);

@@ -15,7 +15,6 @@
 #include "platform/printers/PrintDialogs.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
-#include "tests/support/PrintDialogChoices.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -164,35 +163,18 @@ TEST_F(Tower, PrintsTheDrawingAndTheDimensionsOnTwoPagesUnderTheHourglass) {
 TEST_F(Tower, PrintsTheReportWholeOnThePaperChosenInThePrintDialog) {
     // Paper in portrait holds the page's 1100 units at 850 across the width; landscape paper
     // holds them at a smaller scale, across its height.
-    struct {
-        const char* Name;
-        QPageSize::PageSizeId Paper;
-        QPageLayout::Orientation Orientation;
-    } const cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
-                       {"A3", QPageSize::A3, QPageLayout::Portrait},
-                       {"Legal", QPageSize::Legal, QPageLayout::Portrait},
-                       {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
-                       {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
+    const TPaperChoice cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                                  {"A3", QPageSize::A3, QPageLayout::Portrait},
+                                  {"Legal", QPageSize::Legal, QPageLayout::Portrait},
+                                  {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+                                  {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
     GoToAntenna("QPL3-59");
     Responder.OnModalForm = [](TForm&) { return mrOk; };
     frmTower->Execute(); // loads the drawing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        FreePrinter();
-        TPrintCapture capture;
-        TTestResponder dialog;
-        dialog.OnPrintDialog = [&c](TPrintDialog& Dialog) {
-            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
-            return true;
-        };
-        frmTower->FindControl<QPushButton>("btnPrint")->click();
-
-        ASSERT_EQ(Printer()->JobFiles().size(), 1u);
-        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
-        const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
-        EXPECT_EQ(info.Pages, 2);
-        EXPECT_NEAR(info.Width, paper.width(), 1);
-        EXPECT_NEAR(info.Height, paper.height(), 1);
+        const auto pages =
+            PrintOnPaper(c, 2, [] { frmTower->FindControl<QPushButton>("btnPrint")->click(); });
 
         const int w = Printer()->PageWidth();
         const int h = Printer()->PageHeight();
@@ -201,7 +183,6 @@ TEST_F(Tower, PrintsTheReportWholeOnThePaperChosenInThePrintDialog) {
         const double left = (w - 850 * scale) / 2;
         // In portrait the page is exactly as it always was.
         const double slack = portrait ? 0 : 1;
-        const auto pages = capture.Pages();
         ASSERT_EQ(pages.size(), 2u);
         for (const auto& page : pages) {
             EXPECT_EQ(OffThePage(page, w, h), "") << "beyond the " << w << " x " << h << " page";

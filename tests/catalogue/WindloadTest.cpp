@@ -17,7 +17,6 @@
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
 #include "tests/support/EncodedText.h"
-#include "tests/support/PrintDialogChoices.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -282,35 +281,17 @@ TEST_F(Windload, CancellingThePrintDialogPrintsNothing) {
 }
 
 TEST_F(Windload, PrintsThePageWholeOnThePaperChosenInThePrintDialog) {
-    struct {
-        const char* Name;
-        QPageSize::PageSizeId Paper;
-        QPageLayout::Orientation Orientation;
-    } const cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
-                       {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
-                       {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
+    const TPaperChoice cases[] = {{"Letter", QPageSize::Letter, QPageLayout::Portrait},
+                                  {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+                                  {"A4 landscape", QPageSize::A4, QPageLayout::Landscape}};
     GoToAntenna("QFP6-107");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        FreePrinter();
-        TPrintCapture capture;
-        TTestResponder dialog;
-        dialog.OnPrintDialog = [&c](TPrintDialog& Dialog) {
-            ChoosePaper(Dialog.QtDialog(), c.Paper, c.Orientation);
-            return true;
-        };
-        frmWindload->FindControl<QPushButton>("btnPrint")->click();
-
-        ASSERT_EQ(Printer()->JobFiles().size(), 1u);
-        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
-        const QSizeF paper = PaperPoints(c.Paper, c.Orientation);
-        EXPECT_EQ(info.Pages, 1);
-        EXPECT_NEAR(info.Width, paper.width(), 1);
-        EXPECT_NEAR(info.Height, paper.height(), 1);
+        const auto pages =
+            PrintOnPaper(c, 1, [] { frmWindload->FindControl<QPushButton>("btnPrint")->click(); });
 
         const int w = Printer()->PageWidth();
         const int h = Printer()->PageHeight();
-        const auto pages = capture.Pages();
         ASSERT_EQ(pages.size(), 1u);
         const auto& page = pages[0];
         EXPECT_EQ(OffThePage(page, w, h), "") << "beyond the " << w << " x " << h << " page";

@@ -4,9 +4,15 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GIFImage.h"
+#include "platform/printers/PrintDialogs.h"
+#include "platform/printers/Printers.h"
 #include "platform/registry/Registry.h"
 #include "platform/sysutils/FileUtils.h"
+#include "tests/components/PrintCapture.h"
+#include "tests/support/PdfInfo.h"
+#include "tests/support/PrintDialogChoices.h"
 #include "tests/support/RecordArgs.h"
+#include "tests/support/Responder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -69,6 +75,28 @@ void TWindowsTest::SetProgramFolder(const std::string& Section, const std::strin
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey("\\Software\\Varnok\\" + Section, true));
     registry.WriteString("Path", Folder);
+}
+
+std::vector<std::vector<TCanvasRecord>> PrintOnPaper(const TPaperChoice& Choice, int Pages,
+                                                     const std::function<void()>& Print) {
+    FreePrinter();
+    TPrintCapture capture;
+    TTestResponder dialog;
+    dialog.OnPrintDialog = [&Choice](TPrintDialog& Dialog) {
+        ChoosePaper(Dialog.QtDialog(), Choice.Paper, Choice.Orientation);
+        return true;
+    };
+    Print();
+
+    EXPECT_EQ(Printer()->JobFiles().size(), 1u);
+    if (Printer()->JobFiles().size() == 1) {
+        const TPdfInfo info = PdfInfo(Printer()->JobFiles()[0]);
+        const QSizeF paper = PaperPoints(Choice.Paper, Choice.Orientation);
+        EXPECT_EQ(info.Pages, Pages);
+        EXPECT_NEAR(info.Width, paper.width(), 1);
+        EXPECT_NEAR(info.Height, paper.height(), 1);
+    }
+    return capture.Pages();
 }
 
 } // namespace catalogue_test

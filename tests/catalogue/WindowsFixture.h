@@ -4,9 +4,14 @@
 // Images/ below the program folder, and the process working in a folder of the test's own, so
 // that no companion program lies in the current folder unless a test puts it there.
 
+#include "platform/graphics/CanvasRecorder.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace catalogue_test {
 
@@ -31,5 +36,18 @@ public:
 private:
     std::string FOldDir;
 };
+
+// A paper and orientation a person chooses in the print dialog, named for the test's trace.
+struct TPaperChoice {
+    const char* Name;
+    QPageSize::PageSizeId Paper;
+    QPageLayout::Orientation Orientation;
+};
+
+// Runs Print (what opens the print dialog and prints), choosing the paper in the real dialog as a
+// person would, and checks that it made one PDF file of Pages pages of that paper. Returns the
+// pages as drawn on the printer's canvas, in device units.
+std::vector<std::vector<TCanvasRecord>> PrintOnPaper(const TPaperChoice& Choice, int Pages,
+                                                     const std::function<void()>& Print);
 
 } // namespace catalogue_test
