@@ -105,11 +105,16 @@ std::string TqdDBCombo::Text() const {
     if (item < 0 || itemText(item) != shown) {
         item = findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
     }
-    return item >= 0 ? Items(item) : FromQString(shown);
+    if (item >= 0) {
+        return Items(item);
+    }
+    return shown == FSetShown ? FSetBytes : FromQString(shown);
 }
 
 void TqdDBCombo::SetText(const std::string& Value) {
-    setEditText(ToScreenQString(Value));
+    FSetBytes = Value;
+    FSetShown = ToScreenQString(Value);
+    setEditText(FSetShown);
 }
 
 std::string TqdDBCombo::Items(int Index) const {
@@ -191,8 +196,7 @@ void TqdDBCombo::Change() {
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);
         if (BeginsWith(item, typed)) {
-            const bool keepPicked =
-                picked >= 0 && itemText(picked) == item && Items(picked) != Items(i);
+            const bool keepPicked = picked >= 0 && itemText(picked) == item;
             const QSignalBlocker blocker(this);
             setCurrentIndex(keepPicked ? picked : i);
             setEditText(item);

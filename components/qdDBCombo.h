@@ -30,7 +30,8 @@ public:
     void SetDataSource(TDataSource* Value);
 
     // The text in the edit field: the bytes of the item it shows (the current one first), else
-    // the characters typed in the system's code page. SetText shows the bytes' characters.
+    // those SetText was given while the text it showed stands, else the characters typed in the
+    // system's code page. SetText shows the bytes' characters.
     std::string Text() const;
     void SetText(const std::string& Value);
     // The items' bytes, in list order.
@@ -59,6 +60,9 @@ private:
 
     std::unique_ptr<TFieldDataLink> FDataLink;
     bool FFilling = false;
+    // What SetText was given, and the text it showed.
+    std::string FSetBytes;
+    QString FSetShown;
     unsigned short FLastKey = 0;
     std::function<void()> FOnChange;
 };

@@ -74,12 +74,14 @@ bool TIndexTableModel::setData(const QModelIndex& Index, const QVariant& Value, 
         return false;
     }
     // A cell left as it was shown keeps its bytes, which the shown characters may not give
-    // back (a UTF-8 text); a changed one takes the system's code page.
+    // back; a changed one keeps the encoding of the text it replaces: UTF-8 where that was
+    // UTF-8, the system's code page otherwise.
     const QString text = Value.toString();
     if (text == data(Index, Qt::EditRole).toString()) {
         return true;
     }
-    FEdits[{Index.row(), Index.column()}] = FromQString(text);
+    const bool utf8 = IsUtf8Text(Cell(Index.row(), Index.column()));
+    FEdits[{Index.row(), Index.column()}] = utf8 ? text.toStdString() : FromQString(text);
     emit dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

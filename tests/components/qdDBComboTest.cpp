@@ -188,6 +188,13 @@ TEST(qdDBCombo, ShowsItemsInTheirOwnCharactersAndGivesBackTheBytesOfTheItemChose
         EXPECT_EQ(t.Combo.currentIndex(), 1);
         EXPECT_EQ(t.Combo.lineEdit()->selectedText(), QString::fromUtf8(" \u00d8 3.0 m"));
         EXPECT_EQ(t.Combo.Text(), bytes);
+
+        // Set as a text of no item: shown in its characters, given back as its bytes.
+        const std::string other = Encoded(QString::fromUtf8("Grid \u00b0"), encoding);
+        t.Combo.setCurrentIndex(-1);
+        t.Combo.SetText(other);
+        EXPECT_EQ(t.Combo.currentText(), QString::fromUtf8("Grid \u00b0"));
+        EXPECT_EQ(t.Combo.Text(), other);
     }
 }
 

@@ -191,8 +191,8 @@ TEST_F(IndexDisplay, ACellShowsItsOwnCharactersAndKeepsItsBytesUnlessThePersonCh
 
         const std::string text = TextIndexBytes();
         EXPECT_NE(text.find(",RIGHT,\"" + bytes + "\"\r\n"), std::string::npos) << text;
-        // A changed cell in the system's code page, as FileIndx.txt is written.
-        EXPECT_NE(text.find(",LEFT,\"" + FromQString(changed) + "\"\r\n"), std::string::npos)
+        // A changed cell in the encoding of the text it replaced.
+        EXPECT_NE(text.find(",LEFT,\"" + Encoded(changed, encoding) + "\"\r\n"), std::string::npos)
             << text;
     }
 }
