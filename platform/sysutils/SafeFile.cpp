@@ -133,7 +133,12 @@ TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
             continue;
         }
         if (!LockTemporary(handle, FTempName)) {
-            close(handle); // the sweep that took it removes it
+            // A sweep took it. It removes it too, unless the folder lets only its owner remove it
+            // (a shared folder with the sticky bit) and the sweep is another user's.
+            if (Names(handle, AT_FDCWD, FTempName.c_str())) {
+                unlink(FTempName.c_str());
+            }
+            close(handle);
             continue;
         }
         FHandle = handle;

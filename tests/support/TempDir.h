@@ -2,6 +2,7 @@
 // A temporary folder of a test's own, removed with everything in it when the test ends.
 
 #include <string>
+#include <vector>
 
 class TempDir {
 public:
@@ -18,6 +19,8 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const;
     // The whole content of a file, or an empty string when it cannot be read.
     static std::string Read(const std::string& path);
+    // Every name in a folder, sorted.
+    static std::vector<std::string> Names(const std::string& folder);
 
 private:
     std::string FPath;

@@ -21,16 +21,6 @@ std::string LinkTarget(const std::string& Name) {
     return fs::read_symlink(Name, noLink).string();
 }
 
-// Every name in Folder, sorted.
-std::vector<std::string> NamesIn(const std::string& Folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace
 
 using RegistryLinks = RegistryFixture;
@@ -77,8 +67,8 @@ TEST_F(RegistryLinks, AWriteGoesWhereTheLinksLeadAndTheLinksStay) {
             const std::string at = target[0] == '@' ? folder + target.substr(1) : target;
             EXPECT_EQ(LinkTarget(folder + "/links/" + name), at) << name;
         }
-        EXPECT_EQ(NamesIn(folder + "/links").size(), c.Links.size());
-        EXPECT_EQ(NamesIn(folder + "/data"),
+        EXPECT_EQ(TempDir::Names(folder + "/links").size(), c.Links.size());
+        EXPECT_EQ(TempDir::Names(folder + "/data"),
                   (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
     }
 }
@@ -119,7 +109,7 @@ TEST_F(RegistryLinks, ALinkThatLeadsNowhereFailsAndChangesNothing) {
             << message;
         EXPECT_NE(message.find(expand(c.Reason)), std::string::npos) << message;
         EXPECT_EQ(LinkTarget(Dir.File(c.Name)), expand(c.Target));
-        EXPECT_EQ(NamesIn(Dir.Path()), std::vector<std::string>{c.Name});
+        EXPECT_EQ(TempDir::Names(Dir.Path()), std::vector<std::string>{c.Name});
         fs::remove(Dir.File(c.Name));
     }
 }

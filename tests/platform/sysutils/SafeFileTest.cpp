@@ -20,20 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every name in Folder, sorted.
-std::vector<std::string> NamesIn(const std::string& Folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The names in Folder that start with Prefix.
 std::vector<std::string> NamesStartingWith(const std::string& Folder, const std::string& Prefix) {
     std::vector<std::string> names;
-    for (const std::string& name : NamesIn(Folder)) {
+    for (const std::string& name : TempDir::Names(Folder)) {
         if (name.starts_with(Prefix)) {
             names.push_back(name);
         }
@@ -41,12 +31,17 @@ std::vector<std::string> NamesStartingWith(const std::string& Folder, const std:
     return names;
 }
 
-// Runs Work in a child process of its own, which ends with Work's result.
+// Runs Work in a child process of its own, which ends with Work's result (1 when it throws), never
+// running on into the tests.
 template <typename Work>
 pid_t InChild(Work work) {
     const pid_t child = fork();
     if (child == 0) {
-        _exit(work());
+        try {
+            _exit(work());
+        } catch (...) {
+            _exit(1);
+        }
     }
     return child;
 }
@@ -68,14 +63,16 @@ pid_t WriterAtWork(const std::string& FileName) {
     const pid_t child = fork();
     if (child == 0) {
         close(ready[0]);
-        TSafeFileWriter writer(FileName);
-        writer.Write(std::string(28 * 1024, 'x'));
-        const char written = 'w';
-        if (write(ready[1], &written, 1) != 1) {
-            _exit(1);
+        try {
+            TSafeFileWriter writer(FileName);
+            writer.Write(std::string(28 * 1024, 'x'));
+            const char written = 'w';
+            if (write(ready[1], &written, 1) == 1) {
+                pause();
+            }
+        } catch (...) {
         }
-        pause();
-        _exit(0);
+        _exit(1);
     }
     close(ready[1]);
     char written = 0;
@@ -102,7 +99,7 @@ TEST(SafeFile, UnfinishedWriteLeavesTheOldFileAndNoTrace) {
         writer.Write("half of a new fi");
     }
     EXPECT_EQ(TempDir::Read(file), "old");
-    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"registry.reg"});
+    EXPECT_EQ(TempDir::Names(dir.Path()), std::vector<std::string>{"registry.reg"});
 
     SafeWriteFile(file, "new");
     EXPECT_EQ(TempDir::Read(file), "new");
@@ -120,9 +117,11 @@ TEST(SafeFile, AWriteRemovesTheHiddenFilesOfKilledWritersButNoLiveWritersFile) {
     fs::create_symlink("FileIndx.txt", dir.File("beside.txt"));
     const pid_t killed[] = {WriterAtWork(file), WriterAtWork(dir.File("beside.txt"))};
     for (const pid_t child : killed) {
-        ASSERT_GT(child, 0);
-        Kill(child);
+        if (child > 0) {
+            Kill(child);
+        }
     }
+    ASSERT_TRUE(killed[0] > 0 && killed[1] > 0);
     dir.Write(".FileIndx.txt.0123456789abcdef.tmp", "half a file");
     ASSERT_EQ(NamesStartingWith(dir.Path(), ".FileIndx.txt.").size(), 3u);
 
@@ -140,10 +139,10 @@ TEST(SafeFile, AWriteRemovesTheHiddenFilesOfKilledWritersButNoLiveWritersFile) {
     others.insert(others.end(),
                   {".FileIndx.txt.1111111111111111.tmp", ".FileIndx.txt.2222222222222222.tmp"});
 
-    const std::vector<std::string> before = NamesIn(dir.Path());
+    const std::vector<std::string> before = TempDir::Names(dir.Path());
     TSafeFileWriter live(file);
     live.Write("live");
-    const std::vector<std::string> after = NamesIn(dir.Path());
+    const std::vector<std::string> after = TempDir::Names(dir.Path());
     std::vector<std::string> liveFile;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
                         std::back_inserter(liveFile));
@@ -154,7 +153,7 @@ TEST(SafeFile, AWriteRemovesTheHiddenFilesOfKilledWritersButNoLiveWritersFile) {
     std::vector<std::string> expected = others;
     expected.insert(expected.end(), {"FileIndx.txt", "beside.txt", liveFile[0], "victim.txt"});
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(NamesIn(dir.Path()), expected);
+    EXPECT_EQ(TempDir::Names(dir.Path()), expected);
     EXPECT_EQ(TempDir::Read(victim), "keep me");
 
     live.Commit();
@@ -185,8 +184,9 @@ TEST(SafeFile, WritersOfOneFileAtOnceNeverFailEachOther) {
     }
     const std::string content = TempDir::Read(file);
     EXPECT_TRUE(content == std::string(1000, 'a') || content == std::string(1000, 'b'));
-    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"FileIndx.txt"});
+    EXPECT_EQ(TempDir::Names(dir.Path()), std::vector<std::string>{"FileIndx.txt"});
 }
+
 TEST(SafeFile, ALinkIsFollowedToTheFileItNames) {
     TempDir dir;
     const std::string real = dir.Write("real.txt", "old");
@@ -250,7 +250,7 @@ TEST(SafeFile, LinksInACircleOrInTooLongAChainFailAndStayAsTheyWere) {
         for (const auto& [name, target] : c.Links) {
             fs::create_symlink(target, folder + "/" + name);
         }
-        const std::vector<std::string> names = NamesIn(folder);
+        const std::vector<std::string> names = TempDir::Names(folder);
         const std::string file = folder + "/l1";
 
         if (c.Written) {
@@ -266,7 +266,7 @@ TEST(SafeFile, LinksInACircleOrInTooLongAChainFailAndStayAsTheyWere) {
             }
         }
         EXPECT_EQ(TempDir::Read(real), c.Written ? "new" : "old");
-        EXPECT_EQ(NamesIn(folder), names);
+        EXPECT_EQ(TempDir::Names(folder), names);
         for (const auto& [name, target] : c.Links) {
             std::error_code noLink;
             EXPECT_EQ(fs::read_symlink(folder + "/" + name, noLink).string(), target) << name;
