@@ -7,22 +7,12 @@
 #include "catalogue/uDataMod.h"
 #include "platform/classes/StringList.h"
 #include "platform/db/Field.h"
-#include "platform/db/FieldDefs.h"
 #include "platform/db/Fields.h"
-#include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/StrUtils.h"
-#include "texttable/ModList.h"
-#include "texttable/TableCache.h"
-#include "texttable/TextScan.h"
-#include "texttable/uExprFilter.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <string_view>
-#include <variant>
-#include <vector>
 
 namespace {
 
@@ -31,86 +21,17 @@ constexpr std::array<const char*, 6> WindloadPartNumbers = {
     "QZT10-47", "QRV10-347", "QBN10-208", "QZT12-47", "QRV12-347", "QRV12-353",
 };
 
-// The most fields that a data line of a table's text holds, counting no further once a line
-// holds Enough; 0 when the text has no data line. The first line is the header: the companion
-// tables have no label line and drop no line.
-int MostFields(std::string_view Text, char Delimiter, int Enough) {
-    TTextLines lines(Text, 0);
-    if (lines.AtEnd()) {
-        return 0;
-    }
-    lines.Next();
-    int most = 0;
-    while (most < Enough && !lines.AtEnd()) {
-        const std::string_view line = lines.Next();
-        if (IsDataLine(line)) {
-            most = std::max(most,
-                            1 + static_cast<int>(std::count(line.begin(), line.end(), Delimiter)));
-        }
-    }
-    return most;
-}
-
-// A lookup that found nothing in Table, open, may have met a table that no lookup can use: one
-// whose header lacks a field the filter tests (the filter is evaluated only on a data line, so a
-// file without one says nothing of it), or whose every line stops short of such a field (a field
-// a line lacks compares as empty text, so nothing matches). Either fails here, naming the file
-// and what is missing. A table that has no line for this antenna, or no data line at all, passes;
-// a sound file is told from a damaged one at its first data line.
-void CheckTestedFields(const TFilterDataSet& Table, TTableCache& Texts) {
-    const TFieldDefs& defs = *Table.FieldDefs();
-    std::string header;
-    for (int i = 0; i < defs.Count(); ++i) {
-        header +=
-            (i > 0 ? std::string(1, Table.Delimiter()) : std::string()) + defs.Items(i).Name();
-    }
-    TModList names(std::string(1, Table.Delimiter()));
-    names.Split(header);
-    TExprFilter filter(&names);
-    filter.SetDelimiter(Table.Delimiter());
-    filter.SetSourceName(Table.FullFileName());
-    filter.SetFilterText(Table.Filter());
-    // Parsing looks every field up in the header, and fails with the filter's own message.
-    filter.Evaluate(std::string_view());
-
-    std::vector<int> tested; // the header positions of the fields tested, in the filter's order
-    for (const TFilterItem& item : filter.Items()) {
-        if (const auto* expression = std::get_if<TExpression>(&item)) {
-            tested.push_back(defs.IndexOf(expression->FieldName()));
-        }
-    }
-    const int needed = tested.empty() ? 0 : *std::max_element(tested.begin(), tested.end()) + 1;
-    const std::shared_ptr<const TTableText> text = Texts.Text(Table.FullFileName());
-    if (!text) {
-        return; // it cannot be read now: the next open says so
-    }
-    const int most = MostFields(text->View(), Table.Delimiter(), needed);
-    if (most == 0 || most >= needed) {
-        return;
-    }
-    for (const int column : tested) {
-        if (column >= most) {
-            throw Exception(Format("Every line of %s after its header has at most %d %s; "
-                                   "field %d (%s) is missing",
-                                   Table.FullFileName().c_str(), most,
-                                   most == 1 ? "field" : "fields", column + 1,
-                                   defs.Items(column).Name().c_str()));
-        }
-    }
-}
-
 // Narrows Table to the first line that passes Filter. Without a match the table is closed again
 // when CloseWhenEmpty, else left open and empty; a table that no lookup can use fails. True when
-// it holds a record. Texts is the cache the table reads its file's text from.
-bool NarrowTable(TFilterDataSet* Table, const std::string& Filter, bool CloseWhenEmpty,
-                 TTableCache& Texts) {
+// it holds a record.
+bool NarrowTable(TFilterDataSet* Table, const std::string& Filter, bool CloseWhenEmpty) {
     Table->Close();
     Table->SetFilter(Filter);
     Table->SetFiltered(true);
     Table->SetFirstMatchOnly(true);
     Table->Open();
     if (Table->IsEmpty()) {
-        CheckTestedFields(*Table, Texts);
+        Table->CheckFilterFields();
         if (CloseWhenEmpty) {
             Table->Close();
         }
@@ -168,8 +89,7 @@ bool TDataMod::RunLookup(std::initializer_list<TFilterDataSet*> Tables, const ch
 
 bool TDataMod::OpenPricing() {
     return RunLookup({LOMData}, SContextPricing, [this] {
-        const bool found =
-            NarrowTable(LOMData, "PartNo=" + QuotedStr(GetPartNumber()), true, *FCompanionTexts);
+        const bool found = NarrowTable(LOMData, "PartNo=" + QuotedStr(GetPartNumber()), true);
         if (found) {
             ReadWholeRecord(LOMData);
         }
@@ -184,7 +104,7 @@ bool TDataMod::OpenTowerData() {
         const bool found = NarrowTable(TowerData,
                                        "Antenna_Type Contains " + QuotedStr(type) +
                                            " And Size_ft_m = " + QuotedStr(size),
-                                       false, *FCompanionTexts);
+                                       false);
         if (found) {
             ReadWholeRecord(TowerData);
         }
@@ -197,7 +117,7 @@ bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const
     const bool found = NarrowTable(Table,
                                    "Antenna_Type Contains " + QuotedStr(Key) + " And Size_ft_m = " +
                                        QuotedStr(Size) + " And Radome = " + QuotedStr(Radome),
-                                   false, *FCompanionTexts);
+                                   false);
     if (found) {
         ReadWholeRecord(Table);
     }
@@ -249,7 +169,7 @@ bool TDataMod::OpenWindloadData() {
 
 bool TDataMod::OpenRPEIndex() {
     return RunLookup({RPEData}, SContextRPE, [this] {
-        return NarrowTable(RPEData, "ModNum=" + QuotedStr(GetPartNumber()), true, *FCompanionTexts);
+        return NarrowTable(RPEData, "ModNum=" + QuotedStr(GetPartNumber()), true);
     });
 }
 

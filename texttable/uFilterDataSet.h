@@ -76,6 +76,12 @@ public:
     // The cache the table takes its file's text from, or nullptr to read the file at every open;
     // not owned, and it must outlive the table's open records.
     void SetTextCache(TTableCache* Value) { FTextCache = Value; }
+    // For a filtered open that kept no line: fails when no line of the file could have passed,
+    // because the filter tests a field the header lacks (with the filter's own message) or one
+    // that every data line stops short of (a field a line lacks reads as empty text), naming the
+    // file and the field. Passes for a file with no data line, or one that cannot be read now;
+    // a sound file is told from a damaged one at its first data line.
+    void CheckFilterFields() const;
     // Filter and Filtered are the dataset's own (TDataSet::SetFilter, SetFiltered). Every property
     // takes effect at the next open.
 
