@@ -157,8 +157,9 @@ void PrintDataTable(TPrint& Print, const TPattern& Pattern) {
 
         // The right edges of the group's columns, and the room of each from the one on its left.
         const std::array<int, 4> edges = {angleX, levelX, x + 129, x + 168};
-        const std::array<int, 4> rooms = {angleX - roomLeft, levelX - angleX - ValueGap,
-                                          x + 129 - levelX - ValueGap, 168 - 129 - ValueGap};
+        const std::array<int, 4> rooms = {angleX - roomLeft, edges[1] - edges[0] - ValueGap,
+                                          edges[2] - edges[1] - ValueGap,
+                                          edges[3] - edges[2] - ValueGap};
         const auto value = [&](std::size_t Column, int Y, double Number) {
             TextOutFitted(Print, edges[Column], Y, DataNumber(Number), 2, 0, rooms[Column],
                           TableHeight, ValueFloor);

@@ -38,7 +38,7 @@ struct TShortString {
         std::size_t length = std::min(Value.size(), N);
         if (length < Value.size() && IsUtf8Text(Value)) {
             // Back to the start of the character the cut falls in.
-            while (length > 0 && (static_cast<unsigned char>(Value[length]) & 0xC0) == 0x80) {
+            while (length > 0 && !IsUtf8CharacterStart(Value, length)) {
                 --length;
             }
         }

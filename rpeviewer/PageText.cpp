@@ -1,6 +1,7 @@
 #include "rpeviewer/PageText.h"
 
 #include "platform/graphics/Canvas.h"
+#include "platform/sysutils/CodePage.h"
 
 #include <cstddef>
 
@@ -22,11 +23,6 @@ std::size_t WordEnd(const std::string& Text, std::size_t Pos) {
         ++Pos;
     }
     return Pos;
-}
-
-// Whether a line may end before Pos: not inside the bytes of one UTF-8 character.
-bool CharacterStart(const std::string& Text, std::size_t Pos) {
-    return Pos >= Text.size() || (static_cast<unsigned char>(Text[Pos]) & 0xC0) != 0x80;
 }
 
 } // namespace
@@ -69,11 +65,11 @@ std::vector<std::string> BreakLines(TCanvas* Canvas, const std::string& Text, in
             // A word too wide for a line of its own: as much of it as fits, at least a character.
             const std::size_t wordEnd = WordEnd(Text, start);
             end = start + 1;
-            while (end < wordEnd && !CharacterStart(Text, end)) {
+            while (end < wordEnd && !IsUtf8CharacterStart(Text, end)) {
                 ++end;
             }
             for (std::size_t next = end + 1; next <= wordEnd; ++next) {
-                if (CharacterStart(Text, next)) {
+                if (IsUtf8CharacterStart(Text, next)) {
                     if (!fits(start, next)) {
                         break;
                     }

@@ -131,7 +131,6 @@ TCanvasRecord Entry(TCanvasOp Op, std::vector<TPoint> Points, TRect Rect = {},
     record.Op = Op;
     record.Points = std::move(Points);
     record.Rect = Rect;
-    record.Shown = ToScreenQString(Text);
     record.Text = std::move(Text);
     record.Format = Format;
     record.Escapement = Escapement;
@@ -222,6 +221,7 @@ void TCanvas::Record(TCanvasRecord Entry) const {
     if (FRecorder == nullptr) {
         return;
     }
+    Entry.Shown = ToScreenQString(Entry.Text);
     Entry.Font = FFont;
     Entry.Pen = FPen;
     Entry.Brush = FBrush;

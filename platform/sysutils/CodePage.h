@@ -3,6 +3,7 @@
 // and only here.
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,3 +21,9 @@ QString ToScreenQString(const std::string& text);
 
 // Whether the bytes form valid UTF-8 beyond plain ASCII: the texts ToScreenQString shows as UTF-8.
 bool IsUtf8Text(std::string_view text);
+
+// Whether the byte at Pos starts a character of UTF-8 text (or the text ends there): a cut of the
+// text falls on such a position so as not to split a character.
+inline bool IsUtf8CharacterStart(std::string_view text, std::size_t pos) {
+    return pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
+}

@@ -45,7 +45,8 @@ std::string RandomBytes(const std::string&) {
 
 std::string RandomBytesCutByNul(const std::string& Table) {
     std::string bytes = RandomBytes(Table);
-    const size_t lineBreak = bytes.find_first_of(std::string_view("\r\n\0", 3));
+    const size_t lineBreak =
+        std::min(bytes.find_first_of(std::string_view("\r\n\0", 3)), bytes.size());
     bytes[lineBreak / 2] = '\0';
     return bytes;
 }
