@@ -334,6 +334,67 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
     }
 }
 
+// One companion line cut short touches only the antennas it serves: its box comes once while the
+// file stays as it is, and every other antenna shows its companion data, after a refresh too.
+TEST_F(MainWindow, ADamagedLineTouchesOnlyTheAntennasItServes) {
+    // The line that begins with Kept, cut after it.
+    const auto cut = [](std::string Table, const std::string& Kept) {
+        const size_t at = Table.find(Kept);
+        EXPECT_NE(at, std::string::npos) << Kept;
+        Table.erase(at + Kept.size(), Table.find("\r\n", at) - at - Kept.size());
+        return Table;
+    };
+    // QPL3-59's lines: its pricing line, its tower line and its wind load with radome.
+    const std::string pricing = cut(SharedTables().at("M_LOM.dat"), "QPL3-59|3 ft dish");
+    SetSharedTable("M_LOM.dat", pricing);
+    SetSideTable("Tower.dat", cut(SideTables().at("Tower.dat"), "PL,PLX|3 (0.9)|twr_pl_3.gif|1|2"));
+    SetSideTable("Windload.dat",
+                 cut(SideTables().at("Windload.dat"), "PL,PLX|3 (0.9)|Y|3 ft PL with radome"));
+    ClearMessageLog();
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    const std::string data = ProgramFolderOfTests() + "Data/";
+    EXPECT_EQ(
+        Messages(),
+        (std::vector<std::pair<TMsgDlgType, std::string>>{
+            {mtError, ErrorText("Line 2 of " + Shared.File("M_LOM.dat") +
+                                    " has 2 fields; field 3 (USPrice) is missing",
+                                " loading Pricing data")},
+            {mtError,
+             ErrorText("Line 2 of " + data + "Tower.dat has 5 fields; field 6 (C) is missing",
+                       "loading Tower Interface data")},
+            {mtError, ErrorText("Line 2 of " + data +
+                                    "Windload.dat has 4 fields; field 5 (FaMax_lb) is missing",
+                                "loading Windload data")}}));
+    EXPECT_EQ(StatusTexts(), (TTexts{"", "", ""}));
+    EXPECT_EQ(Actions(), (TActions{false, false, true}));
+
+    const auto soundAntennasShowTheirData = [&] {
+        GoToAntenna("QFP6-107");
+        EXPECT_EQ(StatusTexts(), (TTexts{"QFP6-107", "6 ft focal plane", "$2100.00"}));
+        EXPECT_EQ(Picture(), (TSize{120, 80}));
+        EXPECT_EQ(Actions(), (TActions{true, true, true}));
+        EXPECT_TRUE(DataMod->IsPartNumberBuilderAvailable());
+        GoToAntenna("QPL4-59");
+        EXPECT_EQ(StatusTexts(), (TTexts{"QPL4-59", "4 ft dish", "$805.00"}));
+    };
+    soundAntennasShowTheirData();
+    // Back at the damaged lines, and after a refresh: nothing more is told.
+    GoToAntenna("QPL3-59");
+    EXPECT_EQ(Actions(), (TActions{false, false, true}));
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    soundAntennasShowTheirData();
+    EXPECT_EQ(MessageLog().size(), 3u);
+
+    // The pricing file changed, its line still cut: told again once.
+    SetSharedTable("M_LOM.dat", pricing + "QXX1-1|another|1.00|STOCK|\r\n");
+    GoToAntenna("QPL3-59");
+    GoToAntenna("QPL3-59");
+    ASSERT_EQ(MessageLog().size(), 4u);
+    EXPECT_TRUE(MessageLog()[3].Text.ends_with(" loading Pricing data"));
+    soundAntennasShowTheirData();
+    EXPECT_EQ(MessageLog().size(), 4u);
+}
+
 TEST_F(MainWindow, AQueryThatFindsNothingClearsTheDetails) {
     GoToAntenna("QFP6-107");
     Responder.OnModalForm = [](TForm& Form) {
