@@ -4,6 +4,7 @@
 
 #include "catalogue/CatalogueConsts.h"
 #include "catalogue/FilterText.h"
+#include "catalogue/WindloadColumns.h"
 #include "catalogue/uDataMod.h"
 #include "platform/classes/StringList.h"
 #include "platform/db/Field.h"
@@ -139,6 +140,12 @@ bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const
                                    "Antenna_Type Contains " + QuotedStr(Key) + " And Size_ft_m = " +
                                        QuotedStr(Size) + " And Radome = " + QuotedStr(Radome),
                                    false);
+    // The wind-load window shows these columns: a file without one fails here, in the lookup,
+    // and not when the window takes the table.
+    Table->FieldByName(WindloadDescColumn);
+    for (const char* column : WindloadLoadColumns) {
+        Table->FieldByName(column);
+    }
     if (found) {
         ReadWholeRecord(Table);
     }

@@ -3,6 +3,7 @@
 // damaged installations, each of which shows its box and none of which ends the program unasked.
 
 #include "catalogue/PyloraMain.h"
+#include "catalogue/StatusPanels.h"
 #include "catalogue/uAbout.h"
 #include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
@@ -18,8 +19,11 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace catalogue_test {
 namespace {
@@ -257,6 +261,225 @@ TEST_P(DamagedInstallation, ShowsABoxOnceAndEndsOrGoesOnWithoutAborting) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, DamagedInstallation, ::testing::ValuesIn(kDamages),
                          [](const auto& Info) { return Info.param.Name; });
+
+// The features the companion tables give the current antenna.
+enum TFeature { ftPrice, ftTower, ftWindload, ftRPE };
+
+bool FeatureOn(TFeature Feature) {
+    switch (Feature) {
+    case ftPrice:
+        return !frmAntCat->LOMStatus()->Text(0).empty();
+    case ftTower:
+        return frmAntCat->ViewTower()->isEnabled();
+    case ftWindload:
+        return frmAntCat->ViewWindload()->isEnabled();
+    case ftRPE:
+        return frmAntCat->ViewRPE()->isEnabled();
+    }
+    return false;
+}
+
+// Columns of a companion table and what the lack of one of them does: the one box's message (with
+// {column}, {data} and {shared}) and context, or no box and the feature still on.
+struct TColumnRule {
+    std::string Table;
+    std::vector<std::string> Columns;
+    TFeature Feature;
+    std::string Message = {};
+    std::string Context = {};
+};
+
+const char* const TowerColumns[] = {"Antenna_Type",
+                                    "Size_ft_m",
+                                    "Graphic",
+                                    "A",
+                                    "B",
+                                    "C",
+                                    "D",
+                                    "E",
+                                    "F",
+                                    "G",
+                                    "H",
+                                    "I",
+                                    "J",
+                                    "K",
+                                    "L",
+                                    "M",
+                                    "N",
+                                    "O",
+                                    "P",
+                                    "Q",
+                                    "R",
+                                    "S",
+                                    "T",
+                                    "U"};
+
+const TColumnRule kColumnRules[] = {
+    {"M_LOM.dat",
+     {"PartNo"},
+     ftPrice,
+     "Field '{column}' not found in {shared}M_LOM.dat.",
+     " loading Pricing data"},
+    // Read as empty text where the file lacks them.
+    {"M_LOM.dat", {"Desc", "USPrice", "Avail_Code", "GraphicFile"}, ftPrice},
+    {"Tower.dat",
+     {std::begin(TowerColumns), std::end(TowerColumns)},
+     ftTower,
+     "TowerData: Field '{column}' not found in {data}Tower.dat",
+     "loading Tower Interface data"},
+    // The columns the lookup tests, and those the wind-load window shows.
+    {"Windload.dat",
+     {"Antenna_Type", "Size_ft_m", "Radome"},
+     ftWindload,
+     "Field '{column}' not found in {data}Windload.dat.",
+     "loading Windload data"},
+    {"Windload.dat",
+     {"AntennaType_Desc", "FaMax_lb", "FaMax_N", "FsMax_lb", "FsMax_N", "MtMax_lb-ft", "MtMax_m-m",
+      "MtMax_Angle"},
+     ftWindload,
+     "WindData_Radome: Field '{column}' not found in {data}Windload.dat",
+     "loading Windload data"},
+    {"FileIndx.txt",
+     {"ModNum"},
+     ftRPE,
+     "Field '{column}' not found in {data}FileIndx.txt.",
+     " loading RPE data"},
+    {"FileIndx.txt", {"FileName", "Ser", "Sz"}, ftRPE},
+};
+
+// One column missing, from the start or from a change while the program runs.
+struct TMissingColumn {
+    const TColumnRule* Rule;
+    std::string Column;
+    bool AtStart;
+};
+
+std::ostream& operator<<(std::ostream& Stream, const TMissingColumn& Case) {
+    return Stream << Case.Rule->Table << " without " << Case.Column
+                  << (Case.AtStart ? " at start" : " while running");
+}
+
+std::vector<TMissingColumn> MissingColumns() {
+    std::vector<TMissingColumn> cases;
+    for (const bool atStart : {true, false}) {
+        for (const TColumnRule& rule : kColumnRules) {
+            for (const std::string& column : rule.Columns) {
+                cases.push_back({&rule, column, atStart});
+            }
+        }
+    }
+    return cases;
+}
+
+// The table with the header's column of that name renamed.
+std::string WithoutColumn(const std::string& Table, const std::string& Column, char Delimiter) {
+    std::string header = Table.substr(0, Table.find("\r\n"));
+    std::string renamed;
+    size_t start = 0;
+    while (start <= header.size()) {
+        const size_t end = std::min(header.find(Delimiter, start), header.size());
+        const std::string name = header.substr(start, end - start);
+        renamed += (renamed.empty() && start == 0 ? "" : std::string(1, Delimiter)) +
+                   (name == Column ? "Missing_" + name : name);
+        start = end + 1;
+    }
+    EXPECT_NE(renamed, header) << Column;
+    return renamed + Table.substr(header.size());
+}
+
+TEST(CompanionColumns, EveryColumnOfEveryCompanionTableHasItsCase) {
+    std::map<std::string, std::vector<std::string>> covered;
+    for (const TColumnRule& rule : kColumnRules) {
+        auto& columns = covered[rule.Table];
+        columns.insert(columns.end(), rule.Columns.begin(), rule.Columns.end());
+    }
+    for (const auto& [table, columns] : covered) {
+        const auto all = table == "M_LOM.dat" ? SharedTables() : SideTables();
+        const std::string& text = all.at(table);
+        const char delimiter = table == "FileIndx.txt" ? ',' : '|';
+        std::vector<std::string> header;
+        std::stringstream line(text.substr(0, text.find("\r\n")));
+        for (std::string name; std::getline(line, name, delimiter);) {
+            header.push_back(name);
+        }
+        std::sort(header.begin(), header.end());
+        std::vector<std::string> sorted = columns;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, header) << table;
+    }
+}
+
+class CompanionColumn : public TCatalogueTest,
+                        public ::testing::WithParamInterface<TMissingColumn> {};
+
+// A companion table without one of its columns: the lookup that meets it shows one box and leaves
+// its feature off for every antenna, and the program goes on, whether the file was so at start-up
+// or became so while the program ran. A column the catalogue reads as empty text where it is
+// missing, or never reads, shows nothing.
+TEST_P(CompanionColumn, ShowsOneBoxAndTurnsOnlyItsFeatureOff) {
+    const TMissingColumn& c = GetParam();
+    const bool shared = c.Rule->Table == "M_LOM.dat";
+    const std::string damaged =
+        WithoutColumn((shared ? SharedTables() : SideTables()).at(c.Rule->Table), c.Column,
+                      c.Rule->Table == "FileIndx.txt" ? ',' : '|');
+    const auto damage = [&] {
+        if (shared) {
+            SetSharedTable(c.Rule->Table, damaged);
+        } else {
+            SetSideTable(c.Rule->Table, damaged);
+        }
+    };
+    Install();
+    if (c.AtStart) {
+        damage();
+    }
+    ASSERT_TRUE(CreateCatalogue());
+    EXPECT_NE(frmFindRecord, nullptr) << "every window is made";
+    if (!c.AtStart) {
+        GoToAntenna("QPL3-59");
+        ClearMessageLog();
+        damage();
+    }
+    GoToAntenna("QFP6-107"); // an antenna with every companion record
+    if (c.Rule->Message.empty()) {
+        EXPECT_TRUE(MessageLog().empty());
+        EXPECT_TRUE(FeatureOn(c.Rule->Feature));
+        return;
+    }
+    std::string message = c.Rule->Message;
+    for (const auto& [name, text] :
+         {std::pair{std::string("{column}"), c.Column},
+          std::pair{std::string("{data}"), ProgramFolderOfTests() + "Data/"},
+          std::pair{std::string("{shared}"), Shared.Path() + "/"}}) {
+        if (const size_t at = message.find(name); at != std::string::npos) {
+            message.replace(at, name.size(), text);
+        }
+    }
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, ErrorText(message, c.Rule->Context));
+    EXPECT_FALSE(FeatureOn(c.Rule->Feature));
+    // The other features follow the antenna; moving on tells nothing more.
+    for (const TFeature other : {ftPrice, ftTower, ftWindload, ftRPE}) {
+        if (other != c.Rule->Feature) {
+            EXPECT_TRUE(FeatureOn(other)) << other;
+        }
+    }
+    GoToAntenna("QPL3-59");
+    GoToAntenna("QFP6-107");
+    EXPECT_FALSE(FeatureOn(c.Rule->Feature));
+    EXPECT_EQ(MessageLog().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CompanionColumn, ::testing::ValuesIn(MissingColumns()), [](const auto& Info) {
+        std::string name = Info.param.Rule->Table + "_" + Info.param.Column +
+                           (Info.param.AtStart ? "_AtStart" : "_Running");
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char C) { return !std::isalnum(static_cast<unsigned char>(C)); }, '_');
+        return name;
+    });
 
 } // namespace
 } // namespace catalogue_test
