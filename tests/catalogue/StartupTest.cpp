@@ -11,6 +11,8 @@
 #include "catalogue/uQuery.h"
 #include "catalogue/uTower.h"
 #include "catalogue/uWindload.h"
+#include "platform/dbctrls/dxDBGrid.h"
+#include "platform/dbctrls/dxDBGridModel.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/TableDamage.h"
 #include "texttable/uFilterDataSet.h"
@@ -111,6 +113,24 @@ TEST_F(Startup, AWindowThatCannotBeMadeShowsItsFailureAndEndsTheRun) {
     EXPECT_EQ(ComponentNames(App), (TTexts{"DataMod", "frmAntCat"}));
     EXPECT_EQ(frmQuery, nullptr);
     EXPECT_EQ(frmFindRecord, nullptr);
+}
+
+// The antenna list that fails to load at start-up leaves the grid empty, its heads the labels of
+// the file's label line as ever.
+TEST_F(Startup, AnAntennaListThatFailsToLoadKeepsTheGridsHeads) {
+    Install();
+    std::string table = SharedTables().at("MWAnts.dat");
+    table.replace(table.find("Freq"), 4, "Band");
+    SetSharedTable("MWAnts.dat", table);
+    ASSERT_TRUE(CreateCatalogue());
+    ASSERT_EQ(MessageLog().size(), 1u);
+    auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    EXPECT_EQ(grid->Model()->rowCount(), 0);
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        const std::string& field = grid->Columns(i)->FieldName();
+        EXPECT_EQ(grid->Model()->headerData(i, Qt::Horizontal).toString().toStdString(),
+                  LabelOf(field));
+    }
 }
 
 // One table of the installation damaged.
