@@ -485,17 +485,32 @@ TEST_F(MainWindow, ExportWritesTheCurrentAntennaAndOpensTheFile) {
     }
 }
 
+// The box names the file and the system's reason.
 TEST_F(MainWindow, AnExportThatCannotBeWrittenIsReportedAndNothingOpens) {
     TShellRecorder shell;
-    Responder.OnFileDialog = [&](TFileDialog& Dialog) {
-        Dialog.SetFileName(Work.File("no such folder/report.txt"));
-        return true;
+    const std::string locked = Work.File("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::pair<std::string, std::string> cases[] = {
+        {Work.File("no such folder/report.txt"), "No such file or directory"},
+        {locked + "/report.txt", "Permission denied"},
     };
-    frmAntCat->FindControl<QAction>("Export1")->trigger();
-    EXPECT_TRUE(shell.Requests().empty());
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_NE(MessageLog()[0].Text.find("report.txt"), std::string::npos) << MessageLog()[0].Text;
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        ClearMessageLog();
+        Responder.OnFileDialog = [&](TFileDialog& Dialog) {
+            Dialog.SetFileName(file);
+            return true;
+        };
+        const TWithoutRootAccess user;
+        ASSERT_TRUE(user.Active());
+        frmAntCat->FindControl<QAction>("Export1")->trigger();
+        EXPECT_TRUE(shell.Requests().empty());
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_EQ(MessageLog()[0].Kind, mtError);
+        EXPECT_EQ(MessageLog()[0].Text, "Cannot create file " + file + ": " + reason + ".");
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(MainWindow, CancellingTheExportDialogWritesNothing) {
