@@ -661,6 +661,37 @@ TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
     }
 }
 
+// The status panels ask for their widths but hold the window to none of them: the window's least
+// width comes from its contents and stays as it was after the window was made wide, so that it
+// can be narrowed again.
+TEST_F(MainWindow, TheWindowsLeastWidthDoesNotGrowWithTheWindow) {
+    QWidget* window = frmAntCat->Widget();
+    frmAntCat->Show();
+    QSize least;
+    QSize minimum;
+    for (const auto& [width, panel] :
+         {std::pair{670, 436}, std::pair{1280, 832}, std::pair{670, 436}}) {
+        frmAntCat->SetWidth(width);
+        QApplication::processEvents();
+        ASSERT_EQ(frmAntCat->Width(), width);
+        EXPECT_EQ(frmAntCat->LOMStatus()->Width(1), panel);
+        if (least.isEmpty()) {
+            least = window->minimumSizeHint();
+            minimum = window->minimumSize();
+            EXPECT_LT(least.width(), 600);
+            EXPECT_LT(minimum.width(), 600);
+        }
+        EXPECT_EQ(window->minimumSizeHint(), least) << width;
+        EXPECT_EQ(window->minimumSize(), minimum) << width;
+    }
+    // The panels stand at their widths; the price reaches the right edge.
+    const QList<QLabel*> boxes = frmAntCat->LOMStatus()->findChildren<QLabel*>();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0]->width(), 150);
+    EXPECT_EQ(boxes[1]->width(), 436);
+    EXPECT_EQ(boxes[2]->geometry().right(), frmAntCat->LOMStatus()->width() - 1);
+}
+
 // The navigator keeps its designed size however large the window grows, and so does the row of
 // the list panel's labels beside it; the grid takes the room.
 TEST_F(MainWindow, TheNavigatorKeepsItsSizeWhenTheWindowGrows) {
