@@ -303,36 +303,11 @@ bool FeatureOn(TFeature Feature) {
 // {column}, {data} and {shared}) and context, or no box and the feature still on.
 struct TColumnRule {
     std::string Table;
-    std::vector<std::string> Columns;
+    std::vector<std::string> Columns; // none: every column of the table's header
     TFeature Feature;
     std::string Message = {};
     std::string Context = {};
 };
-
-const char* const TowerColumns[] = {"Antenna_Type",
-                                    "Size_ft_m",
-                                    "Graphic",
-                                    "A",
-                                    "B",
-                                    "C",
-                                    "D",
-                                    "E",
-                                    "F",
-                                    "G",
-                                    "H",
-                                    "I",
-                                    "J",
-                                    "K",
-                                    "L",
-                                    "M",
-                                    "N",
-                                    "O",
-                                    "P",
-                                    "Q",
-                                    "R",
-                                    "S",
-                                    "T",
-                                    "U"};
 
 const TColumnRule kColumnRules[] = {
     {"M_LOM.dat",
@@ -343,7 +318,7 @@ const TColumnRule kColumnRules[] = {
     // Read as empty text where the file lacks them.
     {"M_LOM.dat", {"Desc", "USPrice", "Avail_Code", "GraphicFile"}, ftPrice},
     {"Tower.dat",
-     {std::begin(TowerColumns), std::end(TowerColumns)},
+     {},
      ftTower,
      "TowerData: Field '{column}' not found in {data}Tower.dat",
      "loading Tower Interface data"},
@@ -367,6 +342,30 @@ const TColumnRule kColumnRules[] = {
     {"FileIndx.txt", {"FileName", "Ser", "Sz"}, ftRPE},
 };
 
+char DelimiterOf(const std::string& Table) {
+    return Table == "FileIndx.txt" ? ',' : '|';
+}
+
+// The text of a companion table of the installation.
+std::string TableText(const std::string& Table) {
+    return (Table == "M_LOM.dat" ? SharedTables() : SideTables()).at(Table);
+}
+
+// The column names of a companion table's header, in order.
+std::vector<std::string> HeaderOf(const std::string& Table) {
+    const std::string text = TableText(Table);
+    std::stringstream header(text.substr(0, text.find("\r\n")));
+    std::vector<std::string> names;
+    for (std::string name; std::getline(header, name, DelimiterOf(Table));) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> ColumnsOf(const TColumnRule& Rule) {
+    return Rule.Columns.empty() ? HeaderOf(Rule.Table) : Rule.Columns;
+}
+
 // One column missing, from the start or from a change while the program runs.
 struct TMissingColumn {
     const TColumnRule* Rule;
@@ -383,7 +382,7 @@ std::vector<TMissingColumn> MissingColumns() {
     std::vector<TMissingColumn> cases;
     for (const bool atStart : {true, false}) {
         for (const TColumnRule& rule : kColumnRules) {
-            for (const std::string& column : rule.Columns) {
+            for (const std::string& column : ColumnsOf(rule)) {
                 cases.push_back({&rule, column, atStart});
             }
         }
@@ -392,40 +391,30 @@ std::vector<TMissingColumn> MissingColumns() {
 }
 
 // The table with the header's column of that name renamed.
-std::string WithoutColumn(const std::string& Table, const std::string& Column, char Delimiter) {
-    std::string header = Table.substr(0, Table.find("\r\n"));
-    std::string renamed;
-    size_t start = 0;
-    while (start <= header.size()) {
-        const size_t end = std::min(header.find(Delimiter, start), header.size());
-        const std::string name = header.substr(start, end - start);
-        renamed += (renamed.empty() && start == 0 ? "" : std::string(1, Delimiter)) +
-                   (name == Column ? "Missing_" + name : name);
-        start = end + 1;
+std::string WithoutColumn(const std::string& Table, const std::string& Column) {
+    const std::vector<std::string> names = HeaderOf(Table);
+    const std::string text = TableText(Table);
+    std::string header;
+    for (const std::string& name : names) {
+        header += (header.empty() ? "" : std::string(1, DelimiterOf(Table))) +
+                  (name == Column ? "Missing_" + name : name);
     }
-    EXPECT_NE(renamed, header) << Column;
-    return renamed + Table.substr(header.size());
+    return header + text.substr(text.find("\r\n"));
 }
 
 TEST(CompanionColumns, EveryColumnOfEveryCompanionTableHasItsCase) {
     std::map<std::string, std::vector<std::string>> covered;
     for (const TColumnRule& rule : kColumnRules) {
         auto& columns = covered[rule.Table];
-        columns.insert(columns.end(), rule.Columns.begin(), rule.Columns.end());
-    }
-    for (const auto& [table, columns] : covered) {
-        const auto all = table == "M_LOM.dat" ? SharedTables() : SideTables();
-        const std::string& text = all.at(table);
-        const char delimiter = table == "FileIndx.txt" ? ',' : '|';
-        std::vector<std::string> header;
-        std::stringstream line(text.substr(0, text.find("\r\n")));
-        for (std::string name; std::getline(line, name, delimiter);) {
-            header.push_back(name);
+        for (const std::string& column : ColumnsOf(rule)) {
+            columns.push_back(column);
         }
+    }
+    for (auto& [table, columns] : covered) {
+        std::vector<std::string> header = HeaderOf(table);
         std::sort(header.begin(), header.end());
-        std::vector<std::string> sorted = columns;
-        std::sort(sorted.begin(), sorted.end());
-        EXPECT_EQ(sorted, header) << table;
+        std::sort(columns.begin(), columns.end());
+        EXPECT_EQ(columns, header) << table;
     }
 }
 
@@ -439,9 +428,7 @@ class CompanionColumn : public TCatalogueTest,
 TEST_P(CompanionColumn, ShowsOneBoxAndTurnsOnlyItsFeatureOff) {
     const TMissingColumn& c = GetParam();
     const bool shared = c.Rule->Table == "M_LOM.dat";
-    const std::string damaged =
-        WithoutColumn((shared ? SharedTables() : SideTables()).at(c.Rule->Table), c.Column,
-                      c.Rule->Table == "FileIndx.txt" ? ',' : '|');
+    const std::string damaged = WithoutColumn(c.Rule->Table, c.Column);
     const auto damage = [&] {
         if (shared) {
             SetSharedTable(c.Rule->Table, damaged);
