@@ -495,7 +495,8 @@ TEST_F(MainWindow, AnExportThatCannotBeWrittenIsReportedAndNothingOpens) {
         {Work.File("no such folder/report.txt"), "No such file or directory"},
         {locked + "/report.txt", "Permission denied"},
     };
-    for (const auto& [file, reason] : cases) {
+    for (const auto& [name, reason] : cases) {
+        const std::string file = name;
         SCOPED_TRACE(file);
         ClearMessageLog();
         Responder.OnFileDialog = [&](TFileDialog& Dialog) {
