@@ -5,16 +5,26 @@ TDamagedFiles::TState TDamagedFiles::StateOf(const std::string& FileName) {
     return GetPathStamp(FileName, stamp) ? TState(stamp) : std::nullopt;
 }
 
-bool TDamagedFiles::Damaged(const std::string& FileName, const TState& State) const {
+bool TDamagedFiles::Unusable(const std::string& FileName, const TState& State) const {
     const auto found = FFiles.find(FileName);
-    return found != FFiles.end() && found->second.State == State;
+    return found != FFiles.end() && found->second.State == State && found->second.Unusable;
+}
+
+TDamagedFiles::TFile& TDamagedFiles::In(const std::string& FileName, const TState& State) {
+    TFile& file = FFiles[FileName];
+    if (file.State != State) {
+        file = TFile{State, false, {}};
+    }
+    return file;
+}
+
+bool TDamagedFiles::NoteUnusable(const std::string& FileName, const TState& State) {
+    TFile& file = In(FileName, State);
+    const bool told = file.Unusable;
+    file.Unusable = true;
+    return !told;
 }
 
 bool TDamagedFiles::Note(const std::string& FileName, const TState& State, const std::string& Key) {
-    TFile& file = FFiles[FileName];
-    if (file.State != State) {
-        file.State = State;
-        file.Told.clear();
-    }
-    return file.Told.insert(Key).second;
+    return In(FileName, State).Told.insert(Key).second;
 }

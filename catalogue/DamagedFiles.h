@@ -1,8 +1,8 @@
 #pragma once
 // TDamagedFiles: the table files the catalogue has found damaged, each with the state it stood in
-// then and the damages already told to the user in that state. A file met in another state is
-// no longer known as damaged: what was told once is told again only after the file has changed
-// and is still damaged.
+// then, whether it was of no use at all, and the damages already told to the user in that state.
+// A file met in another state is no longer known as damaged: what was told once is told again
+// only after the file has changed and is still damaged.
 
 #include "texttable/TableText.h"
 
@@ -18,18 +18,25 @@ public:
     using TState = std::optional<TFileStamp>;
     static TState StateOf(const std::string& FileName);
 
-    // Whether FileName was found damaged when it stood in State.
-    bool Damaged(const std::string& FileName, const TState& State) const;
-    // Notes that FileName, standing in State, has the damage Key; true when that damage is new
+    // Whether FileName was found of no use to any record (a missing column, unreadable) when it
+    // stood in State.
+    bool Unusable(const std::string& FileName, const TState& State) const;
+    // Notes that FileName, standing in State, is of no use to any record; true when that is new
     // in that state (the caller tells it now), false when it has been told.
+    bool NoteUnusable(const std::string& FileName, const TState& State);
+    // Notes that FileName, standing in State, has the damage Key (one damaged line, say), which
+    // leaves the rest of the file in use; true when that damage is new in that state (the caller
+    // tells it now), false when it has been told.
     bool Note(const std::string& FileName, const TState& State, const std::string& Key);
-    // Forgets what was found of FileName.
-    void Forget(const std::string& FileName) { FFiles.erase(FileName); }
 
 private:
     struct TFile {
         TState State;
+        bool Unusable = false;
         std::set<std::string> Told;
     };
+    // What is known of FileName in State: nothing when it was last met in another state.
+    TFile& In(const std::string& FileName, const TState& State);
+
     std::map<std::string, TFile> FFiles;
 };

@@ -4,35 +4,59 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
+#include <algorithm>
+
+namespace {
+
+// The gap between two panels.
+constexpr int PanelSpacing = 2;
+
+} // namespace
 
 TStatusPanels::TStatusPanels(QWidget* Parent)
-    : QWidget(Parent) {
-    auto* layout = new QHBoxLayout(this); // owned by this widget
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-}
+    : QWidget(Parent) {}
 
 void TStatusPanels::AddPanel(int Width) {
     auto* panel = new QLabel(this); // owned by this widget
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
-    static_cast<QHBoxLayout*>(layout())->addWidget(panel);
     FPanels.push_back(panel);
     FTexts.emplace_back();
     FWidths.push_back(Width);
     ApplyWidths();
+    updateGeometry();
+}
+
+QSize TStatusPanels::sizeHint() const {
+    int width = 0;
+    for (const int panel : FWidths) {
+        width += panel + PanelSpacing;
+    }
+    return {std::max(width - PanelSpacing, 0), minimumSizeHint().height()};
+}
+
+QSize TStatusPanels::minimumSizeHint() const {
+    int height = 0;
+    for (const QLabel* panel : FPanels) {
+        height = std::max(height, panel->sizeHint().height());
+    }
+    return {0, height};
+}
+
+void TStatusPanels::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    ApplyWidths();
 }
 
 void TStatusPanels::ApplyWidths() {
-    auto* box = static_cast<QHBoxLayout*>(layout());
+    int left = 0;
     for (size_t i = 0; i < FPanels.size(); ++i) {
-        QLabel* panel = FPanels[i];
         const bool last = i + 1 == FPanels.size();
-        panel->setMinimumWidth(FWidths[i]);
-        panel->setMaximumWidth(last ? QWIDGETSIZE_MAX : FWidths[i]);
-        box->setStretchFactor(panel, last ? 1 : 0);
+        const int width = last ? std::max(FWidths[i], QWidget::width() - left) : FWidths[i];
+        FPanels[i]->setGeometry(left, 0, width, height());
+        left += width + PanelSpacing;
     }
 }
 
@@ -62,4 +86,5 @@ void TStatusPanels::SetWidth(int Index, int Value) {
     Panel(Index);
     FWidths[static_cast<size_t>(Index)] = Value;
     ApplyWidths();
+    updateGeometry();
 }

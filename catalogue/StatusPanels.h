@@ -2,7 +2,9 @@
 // TStatusPanels: the panels of a status bar, sunken boxes side by side from the left, each of
 // its own width and showing one text; the last one reaches to the right edge, however narrow its
 // own width. The window adds it to its status bar as a permanent part, so that menu and tool-bar
-// hints never cover the panels.
+// hints never cover the panels. A panel's width is its width, not a least width: the panels ask
+// for their widths but never hold the window wider, and a bar narrower than they are cuts them
+// at its right edge.
 
 #include <QWidget>
 #include <string>
@@ -25,9 +27,16 @@ public:
     int Width(int Index) const;
     void SetWidth(int Index, int Value);
 
+    // The panels side by side at their widths; as least, the height of a panel alone.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
     QLabel* Panel(int Index) const;
-    // Fixes each panel's width on the screen, the last one's as its least.
+    // Places the panels side by side at their widths, the last one reaching to the right edge.
     void ApplyWidths();
 
     std::vector<QLabel*> FPanels; // children of this widget

@@ -21,6 +21,25 @@ constexpr const char* PricingFile = "M_LOM.dat";
 // The side tables' folder below the program folder.
 constexpr const char* SideFolder = "Data/";
 
+// The shared folder as the registry names it: the folder, with its "/", and whether the value
+// named it relative to the program folder.
+struct TCommonFiles {
+    std::string Path;
+    bool Relative = false;
+};
+
+TCommonFiles ReadCommonFiles() {
+    TRegistry registry;
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (!registry.OpenKey("\\Software\\Varnok\\Common Files", false)) {
+        return {};
+    }
+    // A folder named relative to the program lies in the program folder, wherever the program
+    // was started.
+    const std::string value = registry.ReadString("Path");
+    return {ExpandFileNameIn(ProgramFolder(), value) + "/", !value.empty() && value.front() != '/'};
+}
+
 // A persistent text field of a table, named after the table and the field.
 TStringField* MakeField(TComponent* Owner, TFilterDataSet* Table, const std::string& Name,
                         bool Visible) {
@@ -129,16 +148,19 @@ void TDataMod::DataModuleCreate() {
     try {
         FFilterList = std::make_unique<TStringList>(true);
         SetAppPath(ProgramFolder());
-        SetDataPath(GetCommonFilesPath());
+        const TCommonFiles commonFiles = ReadCommonFiles();
+        SetDataPath(commonFiles.Path);
         for (const char* shared : {AntennaFile, PricingFile}) {
             const std::string file = DataPath() + shared;
             if (FileExists(file)) {
                 continue;
             }
-            // A folder in the table's place is named, as the table itself would name it.
-            throw Exception(DirectoryExists(file) ? std::string(SFilesMissing) + "\r\n" +
-                                                        FileMissingMessage(file, file)
-                                                  : std::string(SFilesMissing));
+            // A folder in the table's place is named, as the table itself would name it; so is
+            // the file looked for where a relative shared folder led.
+            throw Exception(DirectoryExists(file) || commonFiles.Relative
+                                ? std::string(SFilesMissing) + "\r\n" +
+                                      FileMissingMessage(file, file)
+                                : std::string(SFilesMissing));
         }
         AntData->SetFileName(DataPath() + AntennaFile);
         LOMData->SetFileName(DataPath() + PricingFile);
@@ -181,12 +203,5 @@ void TDataMod::ShowInfo(const std::string& Message) {
 }
 
 std::string GetCommonFilesPath() {
-    TRegistry registry;
-    registry.SetRootKey(HKEY_CURRENT_USER);
-    if (registry.OpenKey("\\Software\\Varnok\\Common Files", false)) {
-        // A folder named relative to the program lies in the program folder, wherever the
-        // program was started.
-        return ExpandFileNameIn(ProgramFolder(), registry.ReadString("Path")) + "/";
-    }
-    return std::string();
+    return ReadCommonFiles().Path;
 }

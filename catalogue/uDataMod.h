@@ -126,9 +126,11 @@ public:
     // returns false without touching its table; a failure, a record whose line is short of fields
     // and a table whose header or every line lacks a field the lookup tests among them, closes
     // the table, shows the error box with the lookup's context, and returns false. The box comes
-    // once for a file in a given state: while the file stays as it stood when it failed, the lookup
-    // returns false at once, for every antenna, and shows nothing; once it has changed it is read
-    // again.
+    // once for a file in a given state. A file of no use to any antenna (a missing column, every
+    // line short, unreadable) is then skipped: while it stays as it stood when it failed, the
+    // lookup returns false at once, for every antenna, and shows nothing; once it has changed it
+    // is read again. A damaged line touches only the antennas it serves: the box for it comes once
+    // while the file stays as it is, and every other antenna is looked up as before.
     bool OpenPricing();
     bool OpenTowerData();
     bool OpenWindloadData();
@@ -150,8 +152,8 @@ private:
     bool OpenWindData(TFilterDataSet* Table, const std::string& Key, const std::string& Size,
                       const std::string& Radome);
     // The frame of a lookup over the file of Tables (the first one's): runs Narrow unless the
-    // antenna list is closed or the file stands as it stood when it was found damaged; on a
-    // failure closes Tables and tells the user once for the file's state.
+    // antenna list is closed or the file stands as it stood when it was found of no use; on a
+    // failure closes Tables and tells the user once for the damage and the file's state.
     bool RunLookup(std::initializer_list<TFilterDataSet*> Tables, const char* Context,
                    const std::function<bool()>& Narrow);
 

@@ -4,10 +4,12 @@
 
 #include "catalogue/CatalogueConsts.h"
 #include "catalogue/FilterText.h"
+#include "catalogue/WindloadColumns.h"
 #include "catalogue/uDataMod.h"
 #include "platform/classes/StringList.h"
 #include "platform/db/Field.h"
 #include "platform/db/Fields.h"
+#include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/StrUtils.h"
 #include "texttable/uFilterDataSet.h"
 
@@ -40,11 +42,26 @@ bool NarrowTable(TFilterDataSet* Table, const std::string& Filter, bool CloseWhe
     return true;
 }
 
+// A line of a companion table short of fields: it touches only the antennas it serves, while the
+// rest of the file stays in use.
+class EDamagedLine : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Reads every field of the table's current record, so that a line short of fields fails in the
-// lookup that found it, not later in the window that shows it.
+// lookup that found it, not later in the window that shows it. Where every line of the file
+// stops short, the failure is the whole file's.
 void ReadWholeRecord(const TFilterDataSet* Table) {
-    for (int i = 0; i < Table->FieldCount(); ++i) {
-        Table->Fields()->Fields(i)->AsString();
+    try {
+        for (int i = 0; i < Table->FieldCount(); ++i) {
+            Table->Fields()->Fields(i)->AsString();
+        }
+    } catch (const std::exception& e) {
+        if (Table->SomeLineHolds(Table->FieldCount())) {
+            throw EDamagedLine(e.what());
+        }
+        throw;
     }
 }
 
@@ -70,17 +87,22 @@ bool TDataMod::RunLookup(std::initializer_list<TFilterDataSet*> Tables, const ch
     // after the failure, and is read again at the next move.
     const std::string file = (*Tables.begin())->ResolveFileName();
     const TDamagedFiles::TState state = TDamagedFiles::StateOf(file);
-    if (FDamagedFiles.Damaged(file, state)) {
+    if (FDamagedFiles.Unusable(file, state)) {
         closeTables();
         return false;
     }
     try {
-        const bool found = Narrow();
-        FDamagedFiles.Forget(file);
-        return found;
+        return Narrow();
+    } catch (const EDamagedLine& e) {
+        // Only this antenna goes without; the message names the line, told once.
+        closeTables();
+        if (FDamagedFiles.Note(file, state, e.Message())) {
+            ShowError(e.Message(), Context);
+        }
+        return false;
     } catch (const std::exception& e) {
         closeTables();
-        if (FDamagedFiles.Note(file, state, std::string())) {
+        if (FDamagedFiles.NoteUnusable(file, state)) {
             ShowError(e.what(), Context);
         }
         return false;
@@ -118,6 +140,12 @@ bool TDataMod::OpenWindData(TFilterDataSet* Table, const std::string& Key, const
                                    "Antenna_Type Contains " + QuotedStr(Key) + " And Size_ft_m = " +
                                        QuotedStr(Size) + " And Radome = " + QuotedStr(Radome),
                                    false);
+    // The wind-load window shows these columns: a file without one fails here, in the lookup,
+    // and not when the window takes the table.
+    Table->FieldByName(WindloadDescColumn);
+    for (const char* column : WindloadLoadColumns) {
+        Table->FieldByName(column);
+    }
     if (found) {
         ReadWholeRecord(Table);
     }

@@ -1,6 +1,7 @@
 #include "catalogue/uWindload.h"
 
 #include "catalogue/CatalogueResources.h"
+#include "catalogue/WindloadColumns.h"
 #include "catalogue/WindloadPrintout.h"
 #include "catalogue/uDataMod.h"
 #include "platform/db/DataSource.h"
@@ -15,14 +16,6 @@
 #include <array>
 
 TfrmWindload* frmWindload = nullptr;
-
-namespace {
-
-// The seven boxes of a column, in the order of their fields.
-constexpr const char* BoxFields[7] = {"FaMax_lb",    "FaMax_N",   "FsMax_lb",   "FsMax_N",
-                                      "MtMax_lb-ft", "MtMax_m-m", "MtMax_Angle"};
-
-} // namespace
 
 TfrmWindload::TfrmWindload(TComponent* AOwner)
     : TForm(AOwner, fkDialog)
@@ -48,9 +41,9 @@ TfrmWindload::TfrmWindload(TComponent* AOwner)
     FUi->DBEdit1->SetDataSource(dsMWAnts);
     FUi->DBEdit1->SetDataField("PartNum");
     FUi->DBMemo1->SetDataSource(dsWind_Radome);
-    FUi->DBMemo1->SetDataField("AntennaType_Desc");
+    FUi->DBMemo1->SetDataField(WindloadDescColumn);
     FUi->DBMemo2->SetDataSource(dsWind_NoRadome);
-    FUi->DBMemo2->SetDataField("AntennaType_Desc");
+    FUi->DBMemo2->SetDataField(WindloadDescColumn);
     const std::array<TDBEdit*, 7> radome{FUi->DBEdit2, FUi->DBEdit3, FUi->DBEdit4, FUi->DBEdit5,
                                          FUi->DBEdit6, FUi->DBEdit7, FUi->DBEdit8};
     const std::array<TDBEdit*, 7> noRadome{FUi->DBEdit9,  FUi->DBEdit10, FUi->DBEdit11,
@@ -58,9 +51,9 @@ TfrmWindload::TfrmWindload(TComponent* AOwner)
                                            FUi->DBEdit15};
     for (size_t i = 0; i < radome.size(); ++i) {
         radome[i]->SetDataSource(dsWind_Radome);
-        radome[i]->SetDataField(BoxFields[i]);
+        radome[i]->SetDataField(WindloadLoadColumns[i]);
         noRadome[i]->SetDataSource(dsWind_NoRadome);
-        noRadome[i]->SetDataField(BoxFields[i]);
+        noRadome[i]->SetDataField(WindloadLoadColumns[i]);
     }
 
     QObject::connect(FUi->btnPrint, &QPushButton::clicked, Widget(),

@@ -1,5 +1,6 @@
 // Whether a filter that kept no line of a table's file met a file that no line of it could
-// pass: the filter's fields against the header, and against the fields its data lines hold.
+// pass: the filter's fields against the header, and against the fields its data lines hold; and
+// whether a line short of fields is alone in that.
 
 #include "platform/db/FieldDefs.h"
 #include "platform/sysutils/Exceptions.h"
@@ -53,8 +54,7 @@ void TFilterDataSet::CheckFilterFields() const {
         }
     }
     const int needed = tested.empty() ? 0 : *std::max_element(tested.begin(), tested.end()) + 1;
-    const std::shared_ptr<const TTableText> text =
-        FTextCache != nullptr ? FTextCache->Text(FFullFileName) : TTableText::Read(FFullFileName);
+    const std::shared_ptr<const TTableText> text = FileText();
     if (!text) {
         return; // it cannot be read now: the next open says so
     }
@@ -70,4 +70,18 @@ void TFilterDataSet::CheckFilterFields() const {
                                    column + 1, FieldDefs()->Items(column).Name().c_str()));
         }
     }
+}
+
+bool TFilterDataSet::SomeLineHolds(int Count) const {
+    const std::shared_ptr<const TTableText> text = FileText();
+    if (!text) {
+        return true;
+    }
+    const int most = MostFields(text->View(), FDelimiter, Count);
+    return most == 0 || most >= Count;
+}
+
+std::shared_ptr<const TTableText> TFilterDataSet::FileText() const {
+    return FTextCache != nullptr ? FTextCache->Text(FFullFileName)
+                                 : TTableText::Read(FFullFileName);
 }

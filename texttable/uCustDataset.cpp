@@ -157,7 +157,20 @@ void TCustDataSet::InternalOpen() {
     if (DefaultFields()) {
         CreateFields();
     }
-    BindFields(true);
+    try {
+        BindFields(true);
+    } catch (...) {
+        // Fields declared beforehand still take their labels, so that views of the closed table
+        // show their heads as they would show them open.
+        if (!DefaultFields()) {
+            try {
+                LoadDisplayLabels();
+            } catch (...) {
+                // a label line short of labels: the binding's failure is the one to tell
+            }
+        }
+        throw;
+    }
     LoadDisplayLabels();
     LoadRecords();
     FRecordBufferSize = sizeof(TRecInfo);

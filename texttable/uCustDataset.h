@@ -35,7 +35,8 @@ public:
 protected:
     // Fills the record list from the table's source.
     virtual void LoadRecords() = 0;
-    // Gives the fields their display labels.
+    // Gives the fields their display labels; also to fields declared beforehand when an open
+    // fails to bind them, so that they keep the labels their source gives.
     virtual void LoadDisplayLabels() = 0;
 
     TRecordStore& Records() { return FRecords; }

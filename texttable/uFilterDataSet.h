@@ -82,6 +82,10 @@ public:
     // file and the field. Passes for a file with no data line, or one that cannot be read now;
     // a sound file is told from a damaged one at its first data line.
     void CheckFilterFields() const;
+    // Whether some data line of the file holds at least Count fields: a line that stops short of
+    // a field is then damage of its own, not of the whole file. True for a file with no data line,
+    // or one that cannot be read now.
+    bool SomeLineHolds(int Count) const;
     // Filter and Filtered are the dataset's own (TDataSet::SetFilter, SetFiltered). Every property
     // takes effect at the next open.
 
@@ -119,6 +123,9 @@ private:
     [[noreturn]] void RecordIndexError(TRecordBuffer Buffer) const;
     [[noreturn]] void ShortLineError(int Record, const TField& Field) const;
     int LineNumberOf(int Record) const;
+    // The text of the file last opened, as its cache holds it or read now; nullptr when it cannot
+    // be read.
+    std::shared_ptr<const TTableText> FileText() const;
 
     std::unique_ptr<TFileLines> FLines;
     TModList FFieldNames;

@@ -27,5 +27,10 @@ std::string TdxDBGridColumn::Caption() const {
     if (FField != nullptr) {
         return FField->DisplayLabel();
     }
+    // A field declared beforehand keeps its label while its dataset is closed, also when the
+    // dataset has never opened.
+    if (const TField* declared = FModel.DeclaredField(FFieldName)) {
+        return declared->DisplayLabel();
+    }
     return FLastLabel.empty() ? FFieldName : FLastLabel;
 }

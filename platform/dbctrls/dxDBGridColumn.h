@@ -1,7 +1,8 @@
 #pragma once
 // TdxDBGridColumn: one column of a TdxDBGrid: the field it shows, by name, and its width. Its
-// head is the field's display label; while the dataset is closed, the label it showed last (the
-// field name before it has shown one). A column whose field the dataset lacks shows empty cells.
+// head is the field's display label; while the dataset is closed, the label of the field declared
+// beforehand under that name, else the label it showed last (the field name before it has shown
+// one). A column whose field the dataset lacks shows empty cells.
 // Columns are made by TdxDBGrid::CreateColumn and belong to the grid.
 
 #include <string>
@@ -24,8 +25,8 @@ public:
     void SetWidth(int Value);
     // The field shown, or nullptr while the dataset is closed or lacks it.
     TField* Field() const { return FField; }
-    // The head: the field's display label, or without a field the label its last field had, or
-    // the field name.
+    // The head: the field's display label, or without a field the label of the field declared
+    // beforehand, or the label its last field had, or the field name.
     std::string Caption() const;
 
 private:

@@ -53,6 +53,12 @@ void TdxDBGridModel::UnbindField(TdxDBGridColumn& Column) {
     }
 }
 
+const TField* TdxDBGridModel::DeclaredField(const std::string& Name) const {
+    const TDataSet* dataSet = FDataLink.DataSet();
+    return dataSet != nullptr && !FDataLink.Active() && !Name.empty() ? dataSet->FindField(Name)
+                                                                      : nullptr;
+}
+
 void TdxDBGridModel::ColumnFieldChanged(TdxDBGridColumn& Column) {
     BindField(Column);
     const int index = IndexOf(Column);

@@ -82,6 +82,8 @@ private:
     void BindField(TdxDBGridColumn& Column) const;
     // Lets go of the column's field, keeping its display label for the head.
     static void UnbindField(TdxDBGridColumn& Column);
+    // The field of that name that the dataset holds while closed: one declared beforehand.
+    const TField* DeclaredField(const std::string& Name) const;
     void DataSetChanged();
     void RecordChanged(TField* Field);
     void FieldRemoved(TField* Field);

@@ -1,6 +1,7 @@
 #include "platform/forms/FileDialogs.h"
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/QtSettingsAside.h"
 #include "platform/forms/Responder.h"
 #include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/Exceptions.h"
@@ -67,6 +68,23 @@ QStringList NameFilters(const std::string& Filter) {
 
 } // namespace
 
+// The real dialog, with Qt's own settings put aside from its making to its end: Qt's file dialog
+// reads its history and last folder from the user's configuration folder when it is made, and
+// writes them back there when it goes.
+struct TFileDialog::TQtFileDialog {
+    TQtFileDialog(QWidget* Parent, const QString& Title)
+        : Dialog(Parent, Title) {}
+
+    TQtSettingsAside Aside;
+    QFileDialog Dialog;
+};
+
+TFileDialog::TFileDialog(TComponent* AOwner, bool Save)
+    : TComponent(AOwner)
+    , FSave(Save) {}
+
+TFileDialog::~TFileDialog() = default;
+
 bool ConfirmReplace(const std::string& FileName) {
     if (IsFolder(FileName)) {
         ShowMessageBox(mtWarning, SSaveAs, Format(SFolderNotFile, FileName.c_str()), mbOK);
@@ -98,7 +116,27 @@ bool TFileDialog::Execute() {
     TResponder* responder = Responder();
     const std::string proposed = FFileName;
     for (int turn = 0; responder == nullptr || turn < MaxTurns; ++turn) {
-        if (!(responder != nullptr ? responder->FileDialog(*this) : RunQtDialog())) {
+        bool chosen = false;
+        if (responder != nullptr) {
+            chosen = responder->FileDialog(*this);
+            if (const std::unique_ptr<TQtFileDialog> qt = std::move(FQtDialog)) {
+                // The person's answer, given in the dialog the responder acted on.
+                // QFileDialog's own accept checks the name chosen, as its Save button does.
+                QDialog& dialog = qt->Dialog;
+                if (dialog.isVisible()) {
+                    if (chosen) {
+                        dialog.accept();
+                    } else {
+                        dialog.reject();
+                    }
+                }
+                chosen =
+                    chosen && qt->Dialog.result() == QDialog::Accepted && TakeChoice(qt->Dialog);
+            }
+        } else {
+            chosen = RunQtDialog();
+        }
+        if (!chosen) {
             FFileName = proposed;
             return false;
         }
@@ -117,9 +155,35 @@ bool TFileDialog::Execute() {
     return false;
 }
 
+QFileDialog& TFileDialog::QtDialog() {
+    if (!FQtDialog) {
+        FQtDialog = NewQtDialog();
+        FQtDialog->Dialog.show();
+    }
+    return FQtDialog->Dialog;
+}
+
 bool TFileDialog::RunQtDialog() {
+    const std::unique_ptr<TQtFileDialog> qt = NewQtDialog();
+    return qt->Dialog.exec() == QDialog::Accepted && TakeChoice(qt->Dialog);
+}
+
+bool TFileDialog::TakeChoice(const QFileDialog& Dialog) {
+    if (Dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    FFileName = PathFromQt(Dialog.selectedFiles().first());
+    const qsizetype chosen = NameFilters(FFilter).indexOf(Dialog.selectedNameFilter());
+    if (chosen >= 0) {
+        FFilterIndex = static_cast<int>(chosen) + 1;
+    }
+    return true;
+}
+
+std::unique_ptr<TFileDialog::TQtFileDialog> TFileDialog::NewQtDialog() const {
     const QString title = ToQString(FTitle.empty() ? (FSave ? SSaveAs : SOpen) : FTitle);
-    QFileDialog dialog(QApplication::activeWindow(), title);
+    auto qt = std::make_unique<TQtFileDialog>(QApplication::activeWindow(), title);
+    QFileDialog& dialog = qt->Dialog;
     dialog.setAcceptMode(FSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(FSave ? QFileDialog::AnyFile
                              : (FOptions.Contains(ofFileMustExist) ? QFileDialog::ExistingFile
@@ -147,15 +211,7 @@ bool TFileDialog::RunQtDialog() {
             dialog.selectFile(name);
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return false;
-    }
-    FFileName = PathFromQt(dialog.selectedFiles().first());
-    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    if (chosen >= 0) {
-        FFilterIndex = static_cast<int>(chosen) + 1;
-    }
-    return true;
+    return qt;
 }
 
 std::vector<std::string> TFileDialog::FilterNames() const {

@@ -6,8 +6,11 @@
 
 #include "platform/classes/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class QFileDialog;
 
 enum TOpenOption : unsigned {
     ofOverwritePrompt = 1, // a save dialog asks before an existing file is replaced
@@ -34,7 +37,7 @@ private:
 
 class TFileDialog : public TComponent {
 public:
-    using TComponent::TComponent;
+    ~TFileDialog() override;
 
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
@@ -54,14 +57,20 @@ public:
     bool IsSaveDialog() const { return FSave; }
     // Shows the dialog; true when a file was chosen.
     bool Execute();
+    // For a responder: the real dialog a person would see, set up as Execute shows it and shown.
+    // Choose in it as a person would (a file, a filter, accept) and return true to take what it
+    // holds, or return false to cancel; without it, the responder's SetFileName is the choice.
+    QFileDialog& QtDialog();
 
 protected:
-    TFileDialog(TComponent* AOwner, bool Save)
-        : TComponent(AOwner)
-        , FSave(Save) {}
+    TFileDialog(TComponent* AOwner, bool Save);
 
 private:
+    struct TQtFileDialog;
+    std::unique_ptr<TQtFileDialog> NewQtDialog() const;
     bool RunQtDialog();
+    // Takes the file and the filter chosen in the dialog; false when it holds no file.
+    bool TakeChoice(const QFileDialog& Dialog);
     void AddDefaultExt();
 
     bool FSave = false;
@@ -71,6 +80,8 @@ private:
     std::string FDefaultExt;
     std::string FFileName;
     TOpenOptions FOptions;
+    // The real dialog a responder acts on, while Execute asks it.
+    std::unique_ptr<TQtFileDialog> FQtDialog;
 };
 
 class TOpenDialog : public TFileDialog {

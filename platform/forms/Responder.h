@@ -75,7 +75,8 @@ public:
     // A message box: the button pressed. Answers DefaultButton unless overridden.
     virtual TModalResult MessageBox(const TMessageRecord& Message);
     // An open or save dialog: choose a file name with SetFileName (and a filter with
-    // SetFilterIndex) and return true, or return false to cancel. Cancels unless overridden.
+    // SetFilterIndex), or in the real dialog that Dialog.QtDialog() shows, and return true, or
+    // return false to cancel. Cancels unless overridden.
     virtual bool FileDialog(TFileDialog& Dialog);
     // The print dialog and the printer set-up dialog: choose as a person would, in the real dialog
     // that Dialog.QtDialog() shows (printer, file, paper and orientation) or on Printer() itself,

@@ -1,5 +1,6 @@
 #include "platform/printers/PrintDialogs.h"
 
+#include "platform/forms/QtSettingsAside.h"
 #include "platform/forms/Responder.h"
 #include "platform/printers/Printers.h"
 
@@ -50,6 +51,9 @@ QPrintDialog& TCommonPrintDialog::QtDialog() {
 }
 
 bool TCommonPrintDialog::Run() {
+    // The dialog's button that chooses the PDF file opens Qt's file dialog, which would remember
+    // its folder in the user's configuration folder.
+    const TQtSettingsAside aside;
     bool accepted = false;
     if (Responder() == nullptr) {
         accepted = NewQtPrintDialog(FSetup)->exec() == QDialog::Accepted;

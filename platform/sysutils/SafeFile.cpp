@@ -105,6 +105,12 @@ void RemoveLeftoverTemporaries(const std::string& Target) {
     }
 }
 
+// The file cannot be made or put in place: the message names it and the system's reason.
+EFCreateError CreateError(const std::string& FileName, int Error) {
+    return EFCreateError(Format(SFCreateErrorReason, FileName.c_str(), std::strerror(Error)),
+                         Error);
+}
+
 } // namespace
 
 TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
@@ -112,8 +118,7 @@ TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
     try {
         FTarget = FollowLinks(FileName);
     } catch (const EOSError& e) {
-        throw EFCreateError(Format(SFCreateErrorReason, FileName.c_str(), e.Message().c_str()),
-                            e.ErrorCode());
+        throw CreateError(FileName, e.ErrorCode());
     }
     RemoveLeftoverTemporaries(FTarget);
     std::random_device random;
@@ -145,7 +150,7 @@ TSafeFileWriter::TSafeFileWriter(const std::string& FileName)
     }
     if (FHandle < 0) {
         FTempName.clear();
-        throw EFCreateError(Format(SFCreateError, FileName.c_str()), error);
+        throw CreateError(FileName, error);
     }
 }
 
@@ -193,8 +198,7 @@ void TSafeFileWriter::Commit() {
     }
     // Put in place while its lock is held, so that no sweep takes it first.
     if (rename(FTempName.c_str(), FTarget.c_str()) != 0) {
-        const int error = errno;
-        throw EFCreateError(Format(SFCreateError, FFileName.c_str()), error);
+        throw CreateError(FFileName, errno);
     }
     FTempName.clear();
     // The content is on the disk already; closing only gives up the handle and its lock.

@@ -12,9 +12,10 @@ public:
     // Starts a new content for FileName (which need not exist). Symbolic links are followed
     // (FollowLinks), so the file they lead to is replaced, or made, and the links stay. The hidden
     // files that ended writers of that file left beside it go first; those of writers still at
-    // work stay. Fails with EFCreateError "Cannot create file %s" when the folder takes no new
-    // file, and with "Cannot create file %s: %s" and the system's reason when the links lead in a
-    // circle or run on too long; its ErrorCode is the system's error number.
+    // work stay. Fails with EFCreateError "Cannot create file %s: %s" and the system's reason
+    // when the folder takes no new file (a folder the user may not write: "Permission denied")
+    // or the links lead in a circle or run on too long; its ErrorCode is the system's error
+    // number.
     explicit TSafeFileWriter(const std::string& FileName);
     // Without Commit the old file stays untouched and the hidden file is removed.
     ~TSafeFileWriter();
@@ -25,7 +26,9 @@ public:
     void Write(const std::string& Bytes);
     void Write(const char* Data, size_t Size);
     // Flushes the content and puts it in place of the old file, keeping the old file's access
-    // rights; fails with EWriteError or with EFCreateError naming the file.
+    // rights; fails with EWriteError, or with EFCreateError naming the file and the system's
+    // reason when it cannot be put in place (another user's file in a folder with the sticky
+    // bit: "Operation not permitted").
     void Commit();
 
 private:

@@ -217,6 +217,18 @@ TEST_F(DataModStartup, AFailureShowsOneErrorBoxAndEndsTheRun) {
          "MWAntSizes.dat does not exist"},
         {"registry value of another type", [](auto&) { SetCommonFilesPathAsNumber(7); },
          "Invalid data type for 'Path'"},
+        // Where a relative shared folder led is named.
+        {"relative shared folder that leads nowhere",
+         [](auto&) { SetCommonFilesPath("../nowhere"); },
+         "One or more files needed to run this application are missing.\r\n"
+         "<program>../nowhere/MWAnts.dat does not exist"},
+        {"relative shared folder without the pricing table",
+         [](auto& t) {
+             t.Program.Write("common/MWAnts.dat", SharedTables()["MWAnts.dat"]);
+             SetCommonFilesPath("common");
+         },
+         "One or more files needed to run this application are missing.\r\n"
+         "<program>common/M_LOM.dat does not exist"},
     };
     for (const TCase& c : cases) {
         TApplication app;
@@ -228,8 +240,12 @@ TEST_F(DataModStartup, AFailureShowsOneErrorBoxAndEndsTheRun) {
         EXPECT_EQ(MessageLog()[0].Kind, mtError) << c.Name;
         EXPECT_EQ(MessageLog()[0].Buttons, TMsgDlgButtons(mbOK)) << c.Name;
         std::string message = c.Message;
-        if (const size_t at = message.find("<shared>"); at != std::string::npos) {
-            message.replace(at, 8, Shared.Path());
+        for (const auto& [name, folder] :
+             {std::pair{std::string("<shared>"), Shared.Path()},
+              std::pair{std::string("<program>"), ProgramFolderOfTests()}}) {
+            if (const size_t at = message.find(name); at != std::string::npos) {
+                message.replace(at, name.size(), folder);
+            }
         }
         EXPECT_EQ(MessageLog()[0].Text, ErrorText(message, "")) << c.Name;
         EXPECT_TRUE(app.Terminated()) << c.Name;

@@ -285,7 +285,7 @@ TEST_F(Lookup, AnExportThatCannotBeWrittenFailsAndLeavesNothingBehind) {
         DataMod->ExportCurrentAntenna(file);
         FAIL() << "no failure";
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + file);
+        EXPECT_EQ(e.Message(), "Cannot create file " + file + ": No such file or directory");
     }
     EXPECT_FALSE(std::filesystem::exists(out.File("missing")));
 }

@@ -334,6 +334,67 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
     }
 }
 
+// One companion line cut short touches only the antennas it serves: its box comes once while the
+// file stays as it is, and every other antenna shows its companion data, after a refresh too.
+TEST_F(MainWindow, ADamagedLineTouchesOnlyTheAntennasItServes) {
+    // The line that begins with Kept, cut after it.
+    const auto cut = [](std::string Table, const std::string& Kept) {
+        const size_t at = Table.find(Kept);
+        EXPECT_NE(at, std::string::npos) << Kept;
+        Table.erase(at + Kept.size(), Table.find("\r\n", at) - at - Kept.size());
+        return Table;
+    };
+    // QPL3-59's lines: its pricing line, its tower line and its wind load with radome.
+    const std::string pricing = cut(SharedTables().at("M_LOM.dat"), "QPL3-59|3 ft dish");
+    SetSharedTable("M_LOM.dat", pricing);
+    SetSideTable("Tower.dat", cut(SideTables().at("Tower.dat"), "PL,PLX|3 (0.9)|twr_pl_3.gif|1|2"));
+    SetSideTable("Windload.dat",
+                 cut(SideTables().at("Windload.dat"), "PL,PLX|3 (0.9)|Y|3 ft PL with radome"));
+    ClearMessageLog();
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    const std::string data = ProgramFolderOfTests() + "Data/";
+    EXPECT_EQ(
+        Messages(),
+        (std::vector<std::pair<TMsgDlgType, std::string>>{
+            {mtError, ErrorText("Line 2 of " + Shared.File("M_LOM.dat") +
+                                    " has 2 fields; field 3 (USPrice) is missing",
+                                " loading Pricing data")},
+            {mtError,
+             ErrorText("Line 2 of " + data + "Tower.dat has 5 fields; field 6 (C) is missing",
+                       "loading Tower Interface data")},
+            {mtError, ErrorText("Line 2 of " + data +
+                                    "Windload.dat has 4 fields; field 5 (FaMax_lb) is missing",
+                                "loading Windload data")}}));
+    EXPECT_EQ(StatusTexts(), (TTexts{"", "", ""}));
+    EXPECT_EQ(Actions(), (TActions{false, false, true}));
+
+    const auto soundAntennasShowTheirData = [&] {
+        GoToAntenna("QFP6-107");
+        EXPECT_EQ(StatusTexts(), (TTexts{"QFP6-107", "6 ft focal plane", "$2100.00"}));
+        EXPECT_EQ(Picture(), (TSize{120, 80}));
+        EXPECT_EQ(Actions(), (TActions{true, true, true}));
+        EXPECT_TRUE(DataMod->IsPartNumberBuilderAvailable());
+        GoToAntenna("QPL4-59");
+        EXPECT_EQ(StatusTexts(), (TTexts{"QPL4-59", "4 ft dish", "$805.00"}));
+    };
+    soundAntennasShowTheirData();
+    // Back at the damaged lines, and after a refresh: nothing more is told.
+    GoToAntenna("QPL3-59");
+    EXPECT_EQ(Actions(), (TActions{false, false, true}));
+    frmAntCat->FindControl<QAction>("tbRefresh")->trigger();
+    soundAntennasShowTheirData();
+    EXPECT_EQ(MessageLog().size(), 3u);
+
+    // The pricing file changed, its line still cut: told again once.
+    SetSharedTable("M_LOM.dat", pricing + "QXX1-1|another|1.00|STOCK|\r\n");
+    GoToAntenna("QPL3-59");
+    GoToAntenna("QPL3-59");
+    ASSERT_EQ(MessageLog().size(), 4u);
+    EXPECT_TRUE(MessageLog()[3].Text.ends_with(" loading Pricing data"));
+    soundAntennasShowTheirData();
+    EXPECT_EQ(MessageLog().size(), 4u);
+}
+
 TEST_F(MainWindow, AQueryThatFindsNothingClearsTheDetails) {
     GoToAntenna("QFP6-107");
     Responder.OnModalForm = [](TForm& Form) {
@@ -424,17 +485,33 @@ TEST_F(MainWindow, ExportWritesTheCurrentAntennaAndOpensTheFile) {
     }
 }
 
+// The box names the file and the system's reason.
 TEST_F(MainWindow, AnExportThatCannotBeWrittenIsReportedAndNothingOpens) {
     TShellRecorder shell;
-    Responder.OnFileDialog = [&](TFileDialog& Dialog) {
-        Dialog.SetFileName(Work.File("no such folder/report.txt"));
-        return true;
+    const std::string locked = Work.File("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::pair<std::string, std::string> cases[] = {
+        {Work.File("no such folder/report.txt"), "No such file or directory"},
+        {locked + "/report.txt", "Permission denied"},
     };
-    frmAntCat->FindControl<QAction>("Export1")->trigger();
-    EXPECT_TRUE(shell.Requests().empty());
-    ASSERT_EQ(MessageLog().size(), 1u);
-    EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_NE(MessageLog()[0].Text.find("report.txt"), std::string::npos) << MessageLog()[0].Text;
+    for (const auto& [name, reason] : cases) {
+        const std::string file = name;
+        SCOPED_TRACE(file);
+        ClearMessageLog();
+        Responder.OnFileDialog = [&](TFileDialog& Dialog) {
+            Dialog.SetFileName(file);
+            return true;
+        };
+        const TWithoutRootAccess user;
+        ASSERT_TRUE(user.Active());
+        frmAntCat->FindControl<QAction>("Export1")->trigger();
+        EXPECT_TRUE(shell.Requests().empty());
+        ASSERT_EQ(MessageLog().size(), 1u);
+        EXPECT_EQ(MessageLog()[0].Kind, mtError);
+        EXPECT_EQ(MessageLog()[0].Text, "Cannot create file " + file + ": " + reason + ".");
+    }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(MainWindow, CancellingTheExportDialogWritesNothing) {
@@ -583,6 +660,37 @@ TEST_F(MainWindow, ResizingGivesTheDescriptionPanel65PercentOfTheWidth) {
         ASSERT_EQ(frmAntCat->Width(), width);
         EXPECT_EQ(frmAntCat->LOMStatus()->Width(1), panel) << width;
     }
+}
+
+// The status panels ask for their widths but hold the window to none of them: the window's least
+// width comes from its contents and stays as it was after the window was made wide, so that it
+// can be narrowed again.
+TEST_F(MainWindow, TheWindowsLeastWidthDoesNotGrowWithTheWindow) {
+    QWidget* window = frmAntCat->Widget();
+    frmAntCat->Show();
+    QSize least;
+    QSize minimum;
+    for (const auto& [width, panel] :
+         {std::pair{670, 436}, std::pair{1280, 832}, std::pair{670, 436}}) {
+        frmAntCat->SetWidth(width);
+        QApplication::processEvents();
+        ASSERT_EQ(frmAntCat->Width(), width);
+        EXPECT_EQ(frmAntCat->LOMStatus()->Width(1), panel);
+        if (least.isEmpty()) {
+            least = window->minimumSizeHint();
+            minimum = window->minimumSize();
+            EXPECT_LT(least.width(), 600);
+            EXPECT_LT(minimum.width(), 600);
+        }
+        EXPECT_EQ(window->minimumSizeHint(), least) << width;
+        EXPECT_EQ(window->minimumSize(), minimum) << width;
+    }
+    // The panels stand at their widths; the price reaches the right edge.
+    const QList<QLabel*> boxes = frmAntCat->LOMStatus()->findChildren<QLabel*>();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[0]->width(), 150);
+    EXPECT_EQ(boxes[1]->width(), 436);
+    EXPECT_EQ(boxes[2]->geometry().right(), frmAntCat->LOMStatus()->width() - 1);
 }
 
 // The navigator keeps its designed size however large the window grows, and so does the row of

@@ -3,6 +3,7 @@
 // damaged installations, each of which shows its box and none of which ends the program unasked.
 
 #include "catalogue/PyloraMain.h"
+#include "catalogue/StatusPanels.h"
 #include "catalogue/uAbout.h"
 #include "catalogue/uAntCat.h"
 #include "catalogue/uDataMod.h"
@@ -10,6 +11,8 @@
 #include "catalogue/uQuery.h"
 #include "catalogue/uTower.h"
 #include "catalogue/uWindload.h"
+#include "platform/dbctrls/dxDBGrid.h"
+#include "platform/dbctrls/dxDBGridModel.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/catalogue/TableDamage.h"
 #include "texttable/uFilterDataSet.h"
@@ -18,8 +21,11 @@
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace catalogue_test {
 namespace {
@@ -107,6 +113,24 @@ TEST_F(Startup, AWindowThatCannotBeMadeShowsItsFailureAndEndsTheRun) {
     EXPECT_EQ(ComponentNames(App), (TTexts{"DataMod", "frmAntCat"}));
     EXPECT_EQ(frmQuery, nullptr);
     EXPECT_EQ(frmFindRecord, nullptr);
+}
+
+// The antenna list that fails to load at start-up leaves the grid empty, its heads the labels of
+// the file's label line as ever.
+TEST_F(Startup, AnAntennaListThatFailsToLoadKeepsTheGridsHeads) {
+    Install();
+    std::string table = SharedTables().at("MWAnts.dat");
+    table.replace(table.find("Freq"), 4, "Band");
+    SetSharedTable("MWAnts.dat", table);
+    ASSERT_TRUE(CreateCatalogue());
+    ASSERT_EQ(MessageLog().size(), 1u);
+    auto* grid = frmAntCat->FindControl<TdxDBGrid>("dxDBGrid1");
+    EXPECT_EQ(grid->Model()->rowCount(), 0);
+    for (int i = 0; i < grid->ColumnCount(); ++i) {
+        const std::string& field = grid->Columns(i)->FieldName();
+        EXPECT_EQ(grid->Model()->headerData(i, Qt::Horizontal).toString().toStdString(),
+                  LabelOf(field));
+    }
 }
 
 // One table of the installation damaged.
@@ -257,6 +281,212 @@ TEST_P(DamagedInstallation, ShowsABoxOnceAndEndsOrGoesOnWithoutAborting) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, DamagedInstallation, ::testing::ValuesIn(kDamages),
                          [](const auto& Info) { return Info.param.Name; });
+
+// The features the companion tables give the current antenna.
+enum TFeature { ftPrice, ftTower, ftWindload, ftRPE };
+
+bool FeatureOn(TFeature Feature) {
+    switch (Feature) {
+    case ftPrice:
+        return !frmAntCat->LOMStatus()->Text(0).empty();
+    case ftTower:
+        return frmAntCat->ViewTower()->isEnabled();
+    case ftWindload:
+        return frmAntCat->ViewWindload()->isEnabled();
+    case ftRPE:
+        return frmAntCat->ViewRPE()->isEnabled();
+    }
+    return false;
+}
+
+// Columns of a companion table and what the lack of one of them does: the one box's message (with
+// {column}, {data} and {shared}) and context, or no box and the feature still on.
+struct TColumnRule {
+    std::string Table;
+    std::vector<std::string> Columns; // none: every column of the table's header
+    TFeature Feature;
+    std::string Message = {};
+    std::string Context = {};
+};
+
+const TColumnRule kColumnRules[] = {
+    {"M_LOM.dat",
+     {"PartNo"},
+     ftPrice,
+     "Field '{column}' not found in {shared}M_LOM.dat.",
+     " loading Pricing data"},
+    // Read as empty text where the file lacks them.
+    {"M_LOM.dat", {"Desc", "USPrice", "Avail_Code", "GraphicFile"}, ftPrice},
+    {"Tower.dat",
+     {},
+     ftTower,
+     "TowerData: Field '{column}' not found in {data}Tower.dat",
+     "loading Tower Interface data"},
+    // The columns the lookup tests, and those the wind-load window shows.
+    {"Windload.dat",
+     {"Antenna_Type", "Size_ft_m", "Radome"},
+     ftWindload,
+     "Field '{column}' not found in {data}Windload.dat.",
+     "loading Windload data"},
+    {"Windload.dat",
+     {"AntennaType_Desc", "FaMax_lb", "FaMax_N", "FsMax_lb", "FsMax_N", "MtMax_lb-ft", "MtMax_m-m",
+      "MtMax_Angle"},
+     ftWindload,
+     "WindData_Radome: Field '{column}' not found in {data}Windload.dat",
+     "loading Windload data"},
+    {"FileIndx.txt",
+     {"ModNum"},
+     ftRPE,
+     "Field '{column}' not found in {data}FileIndx.txt.",
+     " loading RPE data"},
+    {"FileIndx.txt", {"FileName", "Ser", "Sz"}, ftRPE},
+};
+
+char DelimiterOf(const std::string& Table) {
+    return Table == "FileIndx.txt" ? ',' : '|';
+}
+
+// The text of a companion table of the installation.
+std::string TableText(const std::string& Table) {
+    return (Table == "M_LOM.dat" ? SharedTables() : SideTables()).at(Table);
+}
+
+// The column names of a companion table's header, in order.
+std::vector<std::string> HeaderOf(const std::string& Table) {
+    const std::string text = TableText(Table);
+    std::stringstream header(text.substr(0, text.find("\r\n")));
+    std::vector<std::string> names;
+    for (std::string name; std::getline(header, name, DelimiterOf(Table));) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> ColumnsOf(const TColumnRule& Rule) {
+    return Rule.Columns.empty() ? HeaderOf(Rule.Table) : Rule.Columns;
+}
+
+// One column missing, from the start or from a change while the program runs.
+struct TMissingColumn {
+    const TColumnRule* Rule;
+    std::string Column;
+    bool AtStart;
+};
+
+std::ostream& operator<<(std::ostream& Stream, const TMissingColumn& Case) {
+    return Stream << Case.Rule->Table << " without " << Case.Column
+                  << (Case.AtStart ? " at start" : " while running");
+}
+
+std::vector<TMissingColumn> MissingColumns() {
+    std::vector<TMissingColumn> cases;
+    for (const bool atStart : {true, false}) {
+        for (const TColumnRule& rule : kColumnRules) {
+            for (const std::string& column : ColumnsOf(rule)) {
+                cases.push_back({&rule, column, atStart});
+            }
+        }
+    }
+    return cases;
+}
+
+// The table with the header's column of that name renamed.
+std::string WithoutColumn(const std::string& Table, const std::string& Column) {
+    const std::vector<std::string> names = HeaderOf(Table);
+    const std::string text = TableText(Table);
+    std::string header;
+    for (const std::string& name : names) {
+        header += (header.empty() ? "" : std::string(1, DelimiterOf(Table))) +
+                  (name == Column ? "Missing_" + name : name);
+    }
+    return header + text.substr(text.find("\r\n"));
+}
+
+TEST(CompanionColumns, EveryColumnOfEveryCompanionTableHasItsCase) {
+    std::map<std::string, std::vector<std::string>> covered;
+    for (const TColumnRule& rule : kColumnRules) {
+        auto& columns = covered[rule.Table];
+        for (const std::string& column : ColumnsOf(rule)) {
+            columns.push_back(column);
+        }
+    }
+    for (auto& [table, columns] : covered) {
+        std::vector<std::string> header = HeaderOf(table);
+        std::sort(header.begin(), header.end());
+        std::sort(columns.begin(), columns.end());
+        EXPECT_EQ(columns, header) << table;
+    }
+}
+
+class CompanionColumn : public TCatalogueTest,
+                        public ::testing::WithParamInterface<TMissingColumn> {};
+
+// A companion table without one of its columns: the lookup that meets it shows one box and leaves
+// its feature off for every antenna, and the program goes on, whether the file was so at start-up
+// or became so while the program ran. A column the catalogue reads as empty text where it is
+// missing, or never reads, shows nothing.
+TEST_P(CompanionColumn, ShowsOneBoxAndTurnsOnlyItsFeatureOff) {
+    const TMissingColumn& c = GetParam();
+    const bool shared = c.Rule->Table == "M_LOM.dat";
+    const std::string damaged = WithoutColumn(c.Rule->Table, c.Column);
+    const auto damage = [&] {
+        if (shared) {
+            SetSharedTable(c.Rule->Table, damaged);
+        } else {
+            SetSideTable(c.Rule->Table, damaged);
+        }
+    };
+    Install();
+    if (c.AtStart) {
+        damage();
+    }
+    ASSERT_TRUE(CreateCatalogue());
+    EXPECT_NE(frmFindRecord, nullptr) << "every window is made";
+    if (!c.AtStart) {
+        GoToAntenna("QPL3-59");
+        ClearMessageLog();
+        damage();
+    }
+    GoToAntenna("QFP6-107"); // an antenna with every companion record
+    if (c.Rule->Message.empty()) {
+        EXPECT_TRUE(MessageLog().empty());
+        EXPECT_TRUE(FeatureOn(c.Rule->Feature));
+        return;
+    }
+    std::string message = c.Rule->Message;
+    for (const auto& [name, text] :
+         {std::pair{std::string("{column}"), c.Column},
+          std::pair{std::string("{data}"), ProgramFolderOfTests() + "Data/"},
+          std::pair{std::string("{shared}"), Shared.Path() + "/"}}) {
+        if (const size_t at = message.find(name); at != std::string::npos) {
+            message.replace(at, name.size(), text);
+        }
+    }
+    ASSERT_EQ(MessageLog().size(), 1u);
+    EXPECT_EQ(MessageLog()[0].Kind, mtError);
+    EXPECT_EQ(MessageLog()[0].Text, ErrorText(message, c.Rule->Context));
+    EXPECT_FALSE(FeatureOn(c.Rule->Feature));
+    // The other features follow the antenna; moving on tells nothing more.
+    for (const TFeature other : {ftPrice, ftTower, ftWindload, ftRPE}) {
+        if (other != c.Rule->Feature) {
+            EXPECT_TRUE(FeatureOn(other)) << other;
+        }
+    }
+    GoToAntenna("QPL3-59");
+    GoToAntenna("QFP6-107");
+    EXPECT_FALSE(FeatureOn(c.Rule->Feature));
+    EXPECT_EQ(MessageLog().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CompanionColumn, ::testing::ValuesIn(MissingColumns()), [](const auto& Info) {
+        std::string name = Info.param.Rule->Table + "_" + Info.param.Column +
+                           (Info.param.AtStart ? "_AtStart" : "_Running");
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char C) { return !std::isalnum(static_cast<unsigned char>(C)); }, '_');
+        return name;
+    });
 
 } // namespace
 } // namespace catalogue_test

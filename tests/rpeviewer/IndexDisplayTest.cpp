@@ -269,7 +269,7 @@ TEST_F(IndexDisplay, ATextFileThatCannotBeWrittenIsReportedAndTheWindowStillClos
         std::string Message;
     } const cases[] = {
         {"a folder at its name", [&] { std::filesystem::create_directories(text); },
-         "Cannot create file " + text + "."},
+         "Cannot create file " + text + ": Is a directory."},
         // A link in a circle stays a link.
         {"links in a circle",
          [&] {

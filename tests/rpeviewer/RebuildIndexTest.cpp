@@ -290,7 +290,8 @@ TEST_F(RebuildIndex, TheNewIndexReplacesTheOldOneWhole) {
     Settings.ExeDir = Dir.File("missing/");
     RefreshForm->RebuildIndex();
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat.")});
+              std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat") +
+                                       ": No such file or directory."});
     EXPECT_EQ(ModalCaptions.size(), 1u);
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }

@@ -295,7 +295,8 @@ TEST_F(Selection, AnIndexThatCannotBeMadeAsksForAnotherLocationAndListsNothing) 
     Settings.ExeDir = Dir.File("missing/");
     Select->LoadIndex();
     EXPECT_EQ(Messages(),
-              (std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat."),
+              (std::vector<std::string>{"Cannot create file " + Dir.File("missing/FileIndx.dat") +
+                                            ": No such file or directory.",
                                         "To recover you must select a valid file location"}));
     EXPECT_EQ(Items(List("ListBox1")), std::vector<std::string>{"   ALL   "});
     EXPECT_EQ(List("ListBox2")->count(), 0);

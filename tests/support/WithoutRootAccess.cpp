@@ -28,6 +28,7 @@ bool SetFileAccessOverride(bool On) {
     }
     caps.SetEffective(CAP_DAC_OVERRIDE, On);
     caps.SetEffective(CAP_DAC_READ_SEARCH, On);
+    caps.SetEffective(CAP_FOWNER, On);
     return caps.Write();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Lets a test meet a file or folder that its user may not read or write, as a user without root
 // meets it on an installed system. When the tests run as root, root passes over every file mode;
-// while a TWithoutRootAccess lives, the calling thread gives up the two capabilities that let it
-// (reading or searching anything, writing anything), so a mode of 000 or 0555 binds it as it binds
-// the file's owner. Run as another user it does nothing: the modes bind already.
+// while a TWithoutRootAccess lives, the calling thread gives up the three capabilities that let it
+// (reading or searching anything, writing anything, acting on files as if it owned them), so a
+// mode of 000 or 0555 binds it as it binds the file's owner, and a folder with the sticky bit
+// keeps it from replacing another user's file. Run as another user it does nothing: the modes
+// bind already.
 
 class TWithoutRootAccess {
 public:

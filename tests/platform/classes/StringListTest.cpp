@@ -225,7 +225,7 @@ TEST(StringList, FileFailuresNameTheFileAndKeepTheOldContent) {
         list.SaveToFile(target);
         FAIL();
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + target);
+        EXPECT_EQ(e.Message(), "Cannot create file " + target + ": No such file or directory");
     }
 
     // A name that cannot be replaced (a folder holds it): the failure leaves no trace beside it.
@@ -234,7 +234,7 @@ TEST(StringList, FileFailuresNameTheFileAndKeepTheOldContent) {
         list.SaveToFile(dir.File("taken"));
         FAIL();
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + dir.File("taken"));
+        EXPECT_EQ(e.Message(), "Cannot create file " + dir.File("taken") + ": Is a directory");
     }
     EXPECT_EQ(TempDir::Read(folder), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),

@@ -14,6 +14,10 @@
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,6 +161,81 @@ TEST(SaveDialog, CancellingKeepsTheProposedName) {
     };
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), "/data/JPG/R1234.jpg");
+}
+
+// The user's configuration folder of a program started for the test: Qt's own settings and the
+// environment name Folder, and are put back as they were when it goes.
+class TUserConfiguration {
+public:
+    explicit TUserConfiguration(const std::string& Folder)
+        : FOldPath(QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("QtProject"))
+                                 .fileName())
+                       .absolutePath())
+        , FOldConfig(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Folder));
+        SetQtPath(QString::fromStdString(Folder));
+    }
+    ~TUserConfiguration() {
+        SetQtPath(FOldPath);
+        qputenv("XDG_CONFIG_HOME", FOldConfig);
+    }
+    TUserConfiguration(const TUserConfiguration&) = delete;
+    TUserConfiguration& operator=(const TUserConfiguration&) = delete;
+
+private:
+    static void SetQtPath(const QString& Path) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path);
+    }
+
+    QString FOldPath;
+    QByteArray FOldConfig;
+};
+
+// Every file below Folder, folders included.
+std::vector<std::string> Everything(const std::string& Folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder)) {
+        names.push_back(entry.path().string());
+    }
+    return names;
+}
+
+// The programs save no settings: the real dialog, with a file and a filter chosen in it, leaves
+// nothing in the user's configuration folder (Qt's would keep its history and last folder there).
+TEST(SaveDialog, TheRealDialogLeavesNothingInTheUsersConfiguration) {
+    TempDir config;
+    TempDir out;
+    const TUserConfiguration user(config.Path());
+    TSaveDialog dialog(nullptr);
+    dialog.SetTitle("Export Data");
+    dialog.SetFilter("Text File (*.txt)|*.txt|Excel File (*.xls)|*.xls");
+    dialog.SetDefaultExt(".txt");
+    dialog.SetFileName(out.File("proposed.txt"));
+    TTestResponder responder;
+    responder.OnFileDialog = [&](TFileDialog& d) {
+        QFileDialog& qt = d.QtDialog();
+        EXPECT_TRUE(qt.isVisible());
+        EXPECT_EQ(qt.windowTitle().toStdString(), "Export Data");
+        qt.selectNameFilter(QStringLiteral("Excel File (*.xls)"));
+        qt.selectFile(QString::fromStdString(out.File("report.xls")));
+        return true;
+    };
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), out.File("report.xls"));
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+    // Cancelled in the real dialog: the proposed name stays.
+    responder.OnFileDialog = [](TFileDialog& d) {
+        d.QtDialog();
+        return false;
+    };
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), out.File("report.xls"));
+    EXPECT_EQ(Everything(config.Path()), std::vector<std::string>{});
+    // Qt's settings are where they were before the dialog.
+    EXPECT_EQ(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName().toStdString(),
+              config.File("QtProject.conf"));
 }
 
 class FolderChooser : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "platform/sysutils/SafeFile.h"
 #include "platform/sysutils/Exceptions.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WithoutRootAccess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -185,6 +186,50 @@ TEST(SafeFile, WritersOfOneFileAtOnceNeverFailEachOther) {
     const std::string content = TempDir::Read(file);
     EXPECT_TRUE(content == std::string(1000, 'a') || content == std::string(1000, 'b'));
     EXPECT_EQ(TempDir::Names(dir.Path()), std::vector<std::string>{"FileIndx.txt"});
+}
+
+// The message of a write the system refuses, or empty when it was not refused.
+std::string RefusedWrite(const std::string& FileName) {
+    try {
+        SafeWriteFile(FileName, "new");
+    } catch (const EFCreateError& e) {
+        return e.Message();
+    }
+    return std::string();
+}
+
+// A write the system refuses says why, after the file's name: a folder the user may not write,
+// and another user's file in a folder with the sticky bit (where only the owner may replace it).
+TEST(SafeFile, ARefusedWriteNamesTheFileAndTheSystemsReason) {
+    TempDir dir;
+    const std::string locked = dir.File("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const TWithoutRootAccess user;
+        ASSERT_TRUE(user.Active());
+        EXPECT_EQ(RefusedWrite(locked + "/file.txt"),
+                  "Cannot create file " + locked + "/file.txt: Permission denied");
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+
+    // Another user's folder with the sticky bit, open to everyone, and that user's file in it.
+    const std::string shared = dir.File("shared");
+    fs::create_directory(shared);
+    const std::string file = dir.Write("shared/theirs.txt", "old");
+    const uid_t other = geteuid() == 0 ? 65534 : geteuid();
+    if (geteuid() != 0 || chown(shared.c_str(), other, other) != 0 ||
+        chown(file.c_str(), other, other) != 0) {
+        GTEST_SKIP() << "making another user's file needs root; the sticky folder is not tried";
+    }
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    {
+        const TWithoutRootAccess user;
+        ASSERT_TRUE(user.Active());
+        EXPECT_EQ(RefusedWrite(file), "Cannot create file " + file + ": Operation not permitted");
+    }
+    EXPECT_EQ(TempDir::Read(file), "old");
+    EXPECT_EQ(TempDir::Names(shared), std::vector<std::string>{"theirs.txt"});
 }
 
 TEST(SafeFile, ALinkIsFollowedToTheFileItNames) {
