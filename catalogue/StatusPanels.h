@@ -4,6 +4,8 @@
 // own width. The window adds it to its status bar as a permanent part, so that menu and tool-bar
 // hints never cover the panels.
 
+#include "platform/sysutils/StoredText.h"
+
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -31,6 +33,6 @@ private:
     void ApplyWidths();
 
     std::vector<QLabel*> FPanels; // children of this widget
-    std::vector<std::string> FTexts;
+    std::vector<TStoredText> FTexts;
     std::vector<int> FWidths;
 };
