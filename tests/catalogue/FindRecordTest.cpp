@@ -8,8 +8,10 @@
 #include "catalogue/uDataMod.h"
 #include "catalogue/uFindRecord.h"
 #include "platform/forms/Screen.h"
+#include "platform/sysutils/CodePage.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/KeyEvents.h"
+#include "tests/support/EncodedText.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <QAction>
@@ -104,6 +106,60 @@ TEST_F(FindRecord, TypedLettersBecomeCapitalsAndSmallPartNumbersAreNeverFound) {
     GoToAntenna("QPL3-59");
     frmFindRecord->FindRecord("PartNum");
     EXPECT_EQ(DataMod->GetPartNumber(), "QZT10-47");
+}
+
+TEST_F(FindRecord, FindsTheCharactersTheListShowsInATableOfEitherEncoding) {
+    const auto u = [](const char* Utf8) { return QString::fromUtf8(Utf8); };
+    const QString dash = u("QPL3\u2013"
+                           "59");
+    const QString degree = u("QPL4\u00b0"
+                             "59");
+    // "ð" before "°": in UTF-8 the last byte of each is the Windows-1252 byte of "°".
+    const QString eth = u("QPL\u00f0"
+                          "59");
+    struct TCase {
+        QString Text;
+        int Mode;
+        QString Found; // empty: not found, the list stays on QPL4-59
+    };
+    const TCase cases[] = {
+        {dash, WholeField, dash},
+        {degree, WholeField, degree},
+        {u("\u2013"
+           "59"),
+         AnyPartOfField, dash},
+        {u("QPL3\u2013"), StartOfField, dash},
+        {u("\u00b0"), AnyPartOfField, degree},
+        {u("QPL\u2264"), StartOfField, QString()},
+    };
+    for (const TTextEncoding encoding : TextEncodings) {
+        std::string antennas = SharedTables().at("MWAnts.dat");
+        for (const QString& partNumber : {eth, dash, degree}) {
+            antennas += AntennaLine({{"PartNum", Encoded(partNumber, encoding)}});
+        }
+        SetSharedTable("MWAnts.dat", antennas);
+        DataMod->SetQueryType(qtAll);
+        ASSERT_TRUE(DataMod->LoadAntennaList());
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": " + c.Text.toStdString() + " / " +
+                         std::to_string(c.Mode));
+            ClearMessageLog();
+            GoToAntenna("QPL4-59");
+            Text()->clear();
+            TypeText(Text(), c.Text);
+            Match()->setCurrentIndex(c.Mode);
+            frmFindRecord->FindRecord("PartNum");
+            EXPECT_EQ(ToScreenQString(DataMod->GetPartNumber()),
+                      c.Found.isEmpty() ? u("QPL4-59") : c.Found);
+            if (c.Found.isEmpty()) {
+                ASSERT_EQ(MessageLog().size(), 1u);
+                EXPECT_EQ(ToScreenQString(MessageLog()[0].Text),
+                          "The value \"" + c.Text + "\" specified was not found.");
+            } else {
+                EXPECT_TRUE(MessageLog().empty());
+            }
+        }
+    }
 }
 
 TEST_F(FindRecord, NothingFoundPutsThePositionBackAndQuotesTheText) {

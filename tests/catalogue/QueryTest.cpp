@@ -10,6 +10,7 @@
 #include "platform/classes/StringList.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
+#include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/components/KeyEvents.h"
@@ -301,6 +302,57 @@ TEST_F(Query, ATypeChosenInItsListFiltersByTheBytesOfItsTable) {
         EXPECT_EQ(DataMod->AntData->Filter(), "Type='" + Encoded(type, c.Encoding) + "'");
         EXPECT_EQ(PartNumbers(), TTexts{c.PartNum});
     }
+}
+
+TEST_F(Query, APartNumberMatchesTheCharactersOfATableInEitherEncoding) {
+    const auto u = [](const char* Utf8) { return QString::fromUtf8(Utf8); };
+    const QString dash = u("QPL3\u2013"
+                           "59");
+    const QString degree = u("QPL4\u00b0"
+                             "59");
+    const QString eth = u("QPL\u00f0"
+                          "59");
+    struct TCase {
+        QString Typed;
+        std::vector<QString> Antennas;
+    };
+    const TCase cases[] = {
+        {u("QPL3\u2013"), {dash}},
+        {u("QPL4\u00b0"), {degree}},
+        {u("QPL?59"), {eth}}, // one character, whatever its bytes
+        {u("QPL\u2264"), {}},
+    };
+    for (const TTextEncoding encoding : TextEncodings) {
+        std::string antennas = SharedTables().at("MWAnts.dat");
+        for (const QString& partNumber : {eth, dash, degree}) {
+            antennas += AntennaLine({{"PartNum", Encoded(partNumber, encoding)}});
+        }
+        SetSharedTable("MWAnts.dat", antennas);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": " + c.Typed.toStdString());
+            ClearMessageLog();
+            Reset();
+            RunDialog([&] {
+                Page(2);
+                TypeText(Control<QLineEdit>("txtPartNumber"), c.Typed);
+            });
+            std::vector<QString> shown;
+            for (const std::string& partNumber : PartNumbers()) {
+                shown.push_back(ToScreenQString(partNumber));
+            }
+            EXPECT_EQ(shown, c.Antennas);
+            EXPECT_EQ(MessageLog().size(), c.Antennas.empty() ? 1u : 0u);
+        }
+    }
+    // The typed text goes into the filter in Windows-1252, as it always did, and in UTF-8 where
+    // the code page lacks a character.
+    EXPECT_EQ(DataMod->AntData->Filter(), "PartNum Like 'QPL\xe2\x89\xa4*'");
+    Reset();
+    RunDialog([&] {
+        Page(2);
+        TypeText(Control<QLineEdit>("txtPartNumber"), dash.left(5));
+    });
+    EXPECT_EQ(DataMod->AntData->Filter(), "PartNum Like 'QPL3\x96*'");
 }
 
 TEST_F(Query, TheTermsAreKeptInTheOrderAddedWithTheirParts) {
