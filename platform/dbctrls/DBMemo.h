@@ -32,8 +32,8 @@ public:
     TField* Field() const { return FLink.Field(); }
 
     // The text the memo shows, in 8-bit form, its lines joined with CR LF: the field's bytes while
-    // it shows their characters so, else what it shows in the encoding of the field's text
-    // (TStoredText).
+    // the memo shows their characters unchanged, else what it shows in the encoding of the
+    // field's text (TStoredText).
     std::string Text() const;
 
 protected:

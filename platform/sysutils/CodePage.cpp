@@ -99,7 +99,7 @@ std::string_view WholeCharactersWithin(std::string_view text, std::size_t length
 
 std::string_view CharactersOf(std::string_view text, std::size_t first, std::size_t count) {
     const bool utf8 = IsUtf8BeyondAscii(text);
-    // The byte where character n starts, or the end of the text.
+    // Where the character Characters characters after the byte From starts, or the text's end.
     const auto start = [&](std::size_t From, std::size_t Characters) {
         std::size_t pos = From;
         for (; Characters > 0 && pos < text.size(); --Characters) {

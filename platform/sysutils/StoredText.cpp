@@ -2,6 +2,9 @@
 
 #include "platform/sysutils/CodePage.h"
 
+#include <optional>
+#include <utility>
+
 TStoredText::TStoredText(std::string Bytes)
     : FBytes(std::move(Bytes))
     , FShown(ToScreenQString(FBytes))

@@ -11,7 +11,6 @@
 #include "platform/sysutils/CodePage.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/KeyEvents.h"
-#include "tests/support/EncodedText.h"
 #include "texttable/uFilterDataSet.h"
 
 #include <QAction>
@@ -110,36 +109,24 @@ TEST_F(FindRecord, TypedLettersBecomeCapitalsAndSmallPartNumbersAreNeverFound) {
 
 TEST_F(FindRecord, FindsTheCharactersTheListShowsInATableOfEitherEncoding) {
     const auto u = [](const char* Utf8) { return QString::fromUtf8(Utf8); };
-    const QString dash = u("QPL3\u2013"
-                           "59");
-    const QString degree = u("QPL4\u00b0"
-                             "59");
-    // "ð" before "°": in UTF-8 the last byte of each is the Windows-1252 byte of "°".
-    const QString eth = u("QPL\u00f0"
-                          "59");
+    const TPartNumbersBeyondAscii numbers;
     struct TCase {
         QString Text;
         int Mode;
         QString Found; // empty: not found, the list stays on QPL4-59
     };
     const TCase cases[] = {
-        {dash, WholeField, dash},
-        {degree, WholeField, degree},
+        {numbers.Dash, WholeField, numbers.Dash},
+        {numbers.Degree, WholeField, numbers.Degree},
         {u("\u2013"
            "59"),
-         AnyPartOfField, dash},
-        {u("QPL3\u2013"), StartOfField, dash},
-        {u("\u00b0"), AnyPartOfField, degree},
+         AnyPartOfField, numbers.Dash},
+        {u("QPL3\u2013"), StartOfField, numbers.Dash},
+        {u("\u00b0"), AnyPartOfField, numbers.Degree}, // not QPLð59 before it
         {u("QPL\u2264"), StartOfField, QString()},
     };
     for (const TTextEncoding encoding : TextEncodings) {
-        std::string antennas = SharedTables().at("MWAnts.dat");
-        for (const QString& partNumber : {eth, dash, degree}) {
-            antennas += AntennaLine({{"PartNum", Encoded(partNumber, encoding)}});
-        }
-        SetSharedTable("MWAnts.dat", antennas);
-        DataMod->SetQueryType(qtAll);
-        ASSERT_TRUE(DataMod->LoadAntennaList());
+        InstallPartNumbersBeyondAscii(encoding);
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(EncodingName(encoding)) + ": " + c.Text.toStdString() + " / " +
                          std::to_string(c.Mode));

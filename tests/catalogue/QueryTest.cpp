@@ -10,7 +10,6 @@
 #include "platform/classes/StringList.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Field.h"
-#include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/FormatSettings.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/components/KeyEvents.h"
@@ -306,28 +305,19 @@ TEST_F(Query, ATypeChosenInItsListFiltersByTheBytesOfItsTable) {
 
 TEST_F(Query, APartNumberMatchesTheCharactersOfATableInEitherEncoding) {
     const auto u = [](const char* Utf8) { return QString::fromUtf8(Utf8); };
-    const QString dash = u("QPL3\u2013"
-                           "59");
-    const QString degree = u("QPL4\u00b0"
-                             "59");
-    const QString eth = u("QPL\u00f0"
-                          "59");
+    const TPartNumbersBeyondAscii numbers;
     struct TCase {
         QString Typed;
         std::vector<QString> Antennas;
     };
     const TCase cases[] = {
-        {u("QPL3\u2013"), {dash}},
-        {u("QPL4\u00b0"), {degree}},
-        {u("QPL?59"), {eth}}, // one character, whatever its bytes
+        {u("QPL3\u2013"), {numbers.Dash}},
+        {u("QPL4\u00b0"), {numbers.Degree}},
+        {u("QPL?59"), {numbers.Eth}}, // one character, whatever its bytes
         {u("QPL\u2264"), {}},
     };
     for (const TTextEncoding encoding : TextEncodings) {
-        std::string antennas = SharedTables().at("MWAnts.dat");
-        for (const QString& partNumber : {eth, dash, degree}) {
-            antennas += AntennaLine({{"PartNum", Encoded(partNumber, encoding)}});
-        }
-        SetSharedTable("MWAnts.dat", antennas);
+        InstallPartNumbersBeyondAscii(encoding);
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(EncodingName(encoding)) + ": " + c.Typed.toStdString());
             ClearMessageLog();
@@ -336,11 +326,7 @@ TEST_F(Query, APartNumberMatchesTheCharactersOfATableInEitherEncoding) {
                 Page(2);
                 TypeText(Control<QLineEdit>("txtPartNumber"), c.Typed);
             });
-            std::vector<QString> shown;
-            for (const std::string& partNumber : PartNumbers()) {
-                shown.push_back(ToScreenQString(partNumber));
-            }
-            EXPECT_EQ(shown, c.Antennas);
+            EXPECT_EQ(ShownPartNumbers(), c.Antennas);
             EXPECT_EQ(MessageLog().size(), c.Antennas.empty() ? 1u : 0u);
         }
     }
@@ -350,7 +336,7 @@ TEST_F(Query, APartNumberMatchesTheCharactersOfATableInEitherEncoding) {
     Reset();
     RunDialog([&] {
         Page(2);
-        TypeText(Control<QLineEdit>("txtPartNumber"), dash.left(5));
+        TypeText(Control<QLineEdit>("txtPartNumber"), u("QPL3\u2013"));
     });
     EXPECT_EQ(DataMod->AntData->Filter(), "PartNum Like 'QPL3\x96*'");
 }
