@@ -1,8 +1,8 @@
 #include "catalogue/StatusPanels.h"
 
-#include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/StoredText.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -69,12 +69,14 @@ QLabel* TStatusPanels::Panel(int Index) const {
 
 std::string TStatusPanels::Text(int Index) const {
     Panel(Index);
-    return FTexts[static_cast<size_t>(Index)];
+    return FTexts[static_cast<size_t>(Index)].Bytes();
 }
 
 void TStatusPanels::SetText(int Index, const std::string& Value) {
-    Panel(Index)->setText(ToScreenQString(Value));
-    FTexts[static_cast<size_t>(Index)] = Value;
+    QLabel* panel = Panel(Index);
+    TStoredText& text = FTexts[static_cast<size_t>(Index)];
+    text = TStoredText(Value);
+    panel->setText(text.Shown());
 }
 
 int TStatusPanels::Width(int Index) const {

@@ -6,6 +6,8 @@
 // for their widths but never hold the window wider, and a bar narrower than they are cuts them
 // at its right edge.
 
+#include "platform/sysutils/StoredText.h"
+
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -40,6 +42,6 @@ private:
     void ApplyWidths();
 
     std::vector<QLabel*> FPanels; // children of this widget
-    std::vector<std::string> FTexts;
+    std::vector<TStoredText> FTexts;
     std::vector<int> FWidths;
 };

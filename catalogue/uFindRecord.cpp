@@ -6,6 +6,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Screen.h"
 #include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/StoredText.h"
 #include "ui_uFindRecord.h"
 
 TfrmFindRecord* frmFindRecord = nullptr;
@@ -15,16 +16,17 @@ namespace {
 // The match modes of cboMatch, in the order of its items.
 enum TMatchMode { mmWholeField = 0, mmStartOfField = 1, mmAnyPartOfField = 2 };
 
-// Whether a field's text matches the search text under the mode. An empty search text is found
-// in no text, so only a whole, empty field matches it.
-bool Matches(const std::string& Value, const std::string& Text, int Mode) {
+// Whether a field's text matches the search text under the mode, character for character as the
+// list shows the field, whatever the encoding of its file. An empty search text is found in no
+// text, so only a whole, empty field matches it.
+bool Matches(const std::string& Value, const QString& Text, int Mode) {
     switch (Mode) {
     case mmWholeField:
-        return Value == Text;
+        return ToScreenQString(Value) == Text;
     case mmStartOfField:
-        return !Text.empty() && Value.compare(0, Text.size(), Text) == 0;
+        return !Text.isEmpty() && ToScreenQString(Value).startsWith(Text);
     case mmAnyPartOfField:
-        return !Text.empty() && Value.find(Text) != std::string::npos;
+        return !Text.isEmpty() && ToScreenQString(Value).contains(Text);
     default:
         return false;
     }
@@ -82,7 +84,7 @@ void TfrmFindRecord::FindRecord(const std::string& FieldName) {
         table->DisableControls();
         disabled = true;
         const TField* field = table->FieldByName(FieldName);
-        const std::string text = FromQString(FUi->txtFind->text());
+        const QString text = FUi->txtFind->text();
         const int mode = FUi->cboMatch->currentIndex();
         bool found = false;
         table->First();
@@ -107,7 +109,8 @@ void TfrmFindRecord::FindRecord(const std::string& FieldName) {
             if (!bookmark.empty()) {
                 table->GotoBookmark(bookmark);
             }
-            MessageDlg("The value \"" + text + "\" specified was not found.", mtInformation, mbOK);
+            MessageDlg("The value \"" + TypedBytes(text) + "\" specified was not found.",
+                       mtInformation, mbOK);
         }
     } catch (...) {
         restore();

@@ -1,10 +1,11 @@
 #pragma once
 // TfrmFindRecord: the find dialog ("Find Text"). It finds an antenna of the current list by its
 // part number: the search runs from the first record in list order and stops at the first
-// record whose field equals the text, starts with it, or holds it anywhere. A record whose field
-// cannot be read matches nothing and is passed over. A match becomes the current record of every
-// view; when nothing matches the list stays where it was and the user is told. Made once at
-// start-up; the text and the match mode stay from one use to the next.
+// record whose field equals the text, starts with it, or holds it anywhere, in the characters the
+// list shows, whatever the encoding of the table's file. A record whose field cannot be read
+// matches nothing and is passed over. A match becomes the current record of every view; when
+// nothing matches the list stays where it was and the user is told. Made once at start-up; the
+// text and the match mode stay from one use to the next.
 
 #include "platform/forms/Form.h"
 

@@ -12,6 +12,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/StoredText.h"
 #include "texttable/uFilterDataSet.h"
 #include "ui_uQuery.h"
 
@@ -136,7 +137,9 @@ void TfrmQuery::AddFilterTerm(QWidget* Control, const std::string& FieldName) {
         op = FromQString(opCombo->currentText());
         value = FilterNumber(spin->Text());
     } else if (Control == FUi->txtPartNumber) {
-        const std::string text = FromQString(FUi->txtPartNumber->text());
+        // The table's part numbers match the characters typed, in either encoding (the filter's
+        // Like compares characters).
+        const std::string text = TypedBytes(FUi->txtPartNumber->text());
         if (text.empty()) {
             return;
         }

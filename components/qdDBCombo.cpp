@@ -6,7 +6,6 @@
 #include "platform/db/FieldDataLink.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
-#include "platform/sysutils/CodePage.h"
 
 #include <QByteArray>
 #include <QKeyEvent>
@@ -108,18 +107,17 @@ std::string TqdDBCombo::Text() const {
     if (item >= 0) {
         return Items(item);
     }
-    return shown == FSetShown ? FSetBytes : FromQString(shown);
+    return FSetText.BytesFor(shown);
 }
 
 void TqdDBCombo::SetText(const std::string& Value) {
-    FSetBytes = Value;
-    FSetShown = ToScreenQString(Value);
-    setEditText(FSetShown);
+    FSetText = TStoredText(Value);
+    setEditText(FSetText.Shown());
 }
 
 std::string TqdDBCombo::Items(int Index) const {
     const QVariant bytes = itemData(Index, BytesRole);
-    return bytes.isValid() ? bytes.toByteArray().toStdString() : FromQString(itemText(Index));
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : TypedBytes(itemText(Index));
 }
 
 void TqdDBCombo::AssignItems(const TqdDBCombo& Source) {
@@ -160,7 +158,7 @@ void TqdDBCombo::FillItems() {
             QStringList shown;
             shown.reserve(static_cast<qsizetype>(Items.size()));
             for (const std::string& item : Items) {
-                shown.append(ToScreenQString(item));
+                shown.append(TStoredText(item).Shown());
             }
             Combo.addItems(shown);
             for (size_t i = 0; i < Items.size(); ++i) {

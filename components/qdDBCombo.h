@@ -6,6 +6,8 @@
 // the text from its list (type-ahead), leaving the completed tail selected.
 // Use it in a window description as a promoted QComboBox (header "components/qdDBCombo.h").
 
+#include "platform/sysutils/StoredText.h"
+
 #include <QComboBox>
 #include <functional>
 #include <memory>
@@ -31,7 +33,7 @@ public:
 
     // The text in the edit field: the bytes of the item it shows (the current one first), else
     // those SetText was given while the text it showed stands, else the characters typed in the
-    // system's code page. SetText shows the bytes' characters.
+    // encoding of that text (TStoredText). SetText shows the bytes' characters.
     std::string Text() const;
     void SetText(const std::string& Value);
     // The items' bytes, in list order.
@@ -60,9 +62,8 @@ private:
 
     std::unique_ptr<TFieldDataLink> FDataLink;
     bool FFilling = false;
-    // What SetText was given, and the text it showed.
-    std::string FSetBytes;
-    QString FSetShown;
+    // What SetText was given.
+    TStoredText FSetText;
     unsigned short FLastKey = 0;
     std::function<void()> FOnChange;
 };

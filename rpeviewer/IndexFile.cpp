@@ -1,6 +1,7 @@
 #include "rpeviewer/IndexFile.h"
 
 #include "platform/classes/Streams.h"
+#include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/Conversions.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileSearch.h"
@@ -27,12 +28,13 @@ constexpr std::array<const char*, 13> MonthNames = {
     "July", "August",  "September", "October", "November", "December"};
 
 // Count characters of S from the 1-based position Index, as the class library's Copy: what lies
-// outside S is left out.
+// outside S is left out. Characters are those of the text's own encoding, so that a UTF-8 text
+// keeps its characters whole.
 std::string Copy(const std::string& S, size_t Index, size_t Count) {
-    if (Index < 1 || Index > S.size()) {
+    if (Index < 1) {
         return {};
     }
-    return S.substr(Index - 1, Count);
+    return std::string(CharactersOf(S, Index - 1, Count));
 }
 
 // A number of a pattern file's header, written with "." whatever the user's setting.

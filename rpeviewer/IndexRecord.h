@@ -20,8 +20,8 @@ class TStream;
 
 // A short string of at most N characters as the index file holds it: one length byte, then N
 // character bytes of which the first Len count. A longer text assigned keeps its first N
-// characters: its first N bytes, or for a UTF-8 text the whole characters within them, so that it
-// still reads as UTF-8. The bytes behind the text are written as zeros and ignored when read.
+// characters: the whole characters of its own encoding within its first N bytes, so that it
+// still reads as it did. The bytes behind the text are written as zeros and ignored when read.
 template <std::size_t N>
 struct TShortString {
     static_assert(N >= 1 && N <= 255);
@@ -35,13 +35,7 @@ struct TShortString {
     bool Empty() const { return Len == 0; }
 
     TShortString& operator=(std::string_view Value) {
-        std::size_t length = std::min(Value.size(), N);
-        if (length < Value.size() && IsUtf8Text(Value)) {
-            // Back to the start of the character the cut falls in.
-            while (length > 0 && !IsUtf8CharacterStart(Value, length)) {
-                --length;
-            }
-        }
+        const std::size_t length = WholeCharactersWithin(Value, N).size();
         Len = static_cast<unsigned char>(length);
         std::fill(std::begin(Chars), std::end(Chars), '\0');
         std::copy_n(Value.data(), length, Chars);

@@ -1,6 +1,7 @@
 #include "rpeviewer/IndexTableModel.h"
 
 #include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/StoredText.h"
 #include "rpeviewer/IndexFile.h"
 
 #include <QFont>
@@ -59,7 +60,7 @@ QVariant TIndexTableModel::data(const QModelIndex& Index, int Role) const {
     switch (Role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ToScreenQString(Cell(Index.row(), Index.column()));
+        return TStoredText(Cell(Index.row(), Index.column())).Shown();
     case Qt::FontRole:
         return Index.column() == 0 ? FixedFont() : QVariant();
     case Qt::TextAlignmentRole:
@@ -73,15 +74,14 @@ bool TIndexTableModel::setData(const QModelIndex& Index, const QVariant& Value, 
     if (Role != Qt::EditRole || !IsCell(Index) || !(flags(Index) & Qt::ItemIsEditable)) {
         return false;
     }
-    // A cell left as it was shown keeps its bytes, which the shown characters may not give
-    // back; a changed one keeps the encoding of the text it replaces: UTF-8 where that was
-    // UTF-8, the system's code page otherwise.
-    const QString text = Value.toString();
-    if (text == data(Index, Qt::EditRole).toString()) {
+    // A cell left as it was shown keeps its bytes; a changed one keeps the encoding of the text
+    // it replaces (TStoredText).
+    const std::string cell = Cell(Index.row(), Index.column());
+    std::string bytes = TStoredText(cell).BytesFor(Value.toString());
+    if (bytes == cell) {
         return true;
     }
-    const bool utf8 = IsUtf8Text(Cell(Index.row(), Index.column()));
-    FEdits[{Index.row(), Index.column()}] = utf8 ? text.toStdString() : FromQString(text);
+    FEdits[{Index.row(), Index.column()}] = std::move(bytes);
     emit dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

@@ -46,6 +46,7 @@ void TextOutFitted(TPrint& Print, int X, int Y, const std::string& Text, TAlignC
 
 std::vector<std::string> BreakLines(TCanvas* Canvas, const std::string& Text, int Width) {
     std::vector<std::string> lines;
+    const bool utf8 = IsUtf8BeyondAscii(Text);
     const auto fits = [&](std::size_t From, std::size_t To) {
         return Canvas->TextWidth(Text.substr(From, To - From)) <= Width;
     };
@@ -65,11 +66,11 @@ std::vector<std::string> BreakLines(TCanvas* Canvas, const std::string& Text, in
             // A word too wide for a line of its own: as much of it as fits, at least a character.
             const std::size_t wordEnd = WordEnd(Text, start);
             end = start + 1;
-            while (end < wordEnd && !IsUtf8CharacterStart(Text, end)) {
+            while (end < wordEnd && !IsWholeCharacterCut(Text, end, utf8)) {
                 ++end;
             }
             for (std::size_t next = end + 1; next <= wordEnd; ++next) {
-                if (IsUtf8CharacterStart(Text, next)) {
+                if (IsWholeCharacterCut(Text, next, utf8)) {
                     if (!fits(start, next)) {
                         break;
                     }

@@ -48,7 +48,8 @@ std::vector<std::string> PromisedTexts(const TExpression& Expression) {
             if (c == '\0' || c == '[') {
                 break;
             }
-            if (c == '*' || c == '?') {
+            // A character beyond ASCII has other bytes in the other encoding (see WildcardMatch).
+            if (c == '*' || c == '?' || static_cast<unsigned char>(c) >= 0x80) {
                 if (!run.empty()) {
                     runs.push_back(std::move(run));
                 }
@@ -151,8 +152,10 @@ bool TExprFilter::Compare(const TExpression& Expression, std::string_view Line) 
 //   empty, I stands in the line.
 // - Like is True only when the pattern matches the whole column text. Every character of the
 //   pattern but "*", "?" and a class matches exactly itself, one subject character for one, so a
-//   run of such characters between wildcards matches a run of the column text. Runs after the
-//   first "[" are left out, and so is everything after a NUL, where the pattern ends.
+//   run of such characters between wildcards matches a run of the column text. An ASCII
+//   character is the same byte in either encoding, one beyond ASCII may not be (a pattern in
+//   Windows-1252 matches a column in UTF-8 by its characters), so runs hold ASCII only. Runs
+//   after the first "[" are left out, and so is everything after a NUL, where the pattern ends.
 // - And is True only when both its sides are True, so the line holds the texts of both.
 // - Or, Not, number comparisons and empty values promise nothing: they give no text.
 // Evaluating the postfix list with a stack of term lists in place of Booleans follows the same

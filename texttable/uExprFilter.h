@@ -89,7 +89,8 @@ public:
     // Comparisons that every line this filter passes satisfies, each naming a text at least one
     // character long that the line's column holds: the text comparisons with = and Contains that
     // the filter joins with And (the column is the text, or one of its comma pieces is), and the
-    // runs of plain characters of their Like patterns before any "[" (the column holds each run).
+    // runs of plain ASCII characters of their Like patterns before any "[" (the column holds each
+    // run).
     // Empty while the text is not parsed, and for a filter that promises no such text. A table
     // uses them to pass over lines that cannot match without evaluating them.
     struct TRequiredTerm {
@@ -137,4 +138,6 @@ bool ListContains(std::string_view List, std::string_view Item);
 // True when Pattern matches the whole of Subject: "*" any run of characters, "?" any one
 // character, "[...]" one character of a class of characters and ranges ("[^...]" one character
 // outside it); every other character itself. Both texts end at their first NUL character.
+// Characters are those each text shows (CodePage.h): texts in one code page match byte for byte,
+// and where either shows as UTF-8 both match as characters, whatever each one's encoding.
 bool WildcardMatch(std::string_view Subject, std::string_view Pattern);

@@ -1,13 +1,14 @@
 #include "platform/dbctrls/DBEdit.h"
 
-#include "platform/sysutils/CodePage.h"
-
 #include <QKeyEvent>
 
 TDBEdit::TDBEdit(QWidget* Parent)
     : QLineEdit(Parent)
     , FLink({[this] { return Text(); },
-             [this](const std::string& Value) { setText(ToQString(Value)); },
+             [this](const std::string& Value) {
+                 FShown = TStoredText(Value);
+                 setText(FShown.Shown());
+             },
              [this](bool Value) { setReadOnly(Value); }}) {
     // Only a person's edits count as changes; the texts the link shows do not.
     connect(this, &QLineEdit::textEdited, this, [this] { FLink.Changed(); });
@@ -16,7 +17,7 @@ TDBEdit::TDBEdit(QWidget* Parent)
 TDBEdit::~TDBEdit() = default;
 
 std::string TDBEdit::Text() const {
-    return FromQString(text());
+    return FShown.BytesFor(text());
 }
 
 void TDBEdit::keyPressEvent(QKeyEvent* Event) {

@@ -1,8 +1,7 @@
 #include "platform/dbctrls/DBMemo.h"
 
-#include "platform/sysutils/CodePage.h"
-
 #include <QKeyEvent>
+#include <QTextDocument>
 
 TDBMemo::TDBMemo(QWidget* Parent)
     : QPlainTextEdit(Parent)
@@ -20,36 +19,24 @@ TDBMemo::TDBMemo(QWidget* Parent)
 TDBMemo::~TDBMemo() = default;
 
 std::string TDBMemo::Text() const {
-    std::string text;
-    for (char c : FromQString(toPlainText())) {
-        if (c == '\n') {
-            text += '\r';
-        }
-        text += c;
-    }
-    return text;
+    // The raw text keeps the no-break spaces that the plain text turns into blanks.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return FShown.BytesFor(text);
 }
 
 // Lines of the field's text may end with CR LF, CR or LF; the memo holds each as one line break.
 void TDBMemo::ShowText(const std::string& Value) {
-    std::string text;
-    text.reserve(Value.size());
-    for (size_t i = 0; i < Value.size(); ++i) {
-        if (Value[i] == '\r') {
-            text += '\n';
-            if (i + 1 < Value.size() && Value[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            text += Value[i];
-        }
-    }
+    FShown = TStoredText(Value);
+    QString text = FShown.Shown();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     struct TShowing {
         bool& Flag;
         ~TShowing() { Flag = false; }
     } showing{FShowing};
     FShowing = true;
-    setPlainText(ToQString(text));
+    setPlainText(text);
 }
 
 void TDBMemo::keyPressEvent(QKeyEvent* Event) {

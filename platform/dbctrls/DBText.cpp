@@ -1,7 +1,6 @@
 #include "platform/dbctrls/DBText.h"
 
 #include "platform/dbctrls/FieldTextLink.h"
-#include "platform/sysutils/CodePage.h"
 
 TDBText::TDBText(QWidget* Parent)
     : QLabel(Parent) {
@@ -23,6 +22,6 @@ void TDBText::SetDataField(const std::string& Value) {
 }
 
 void TDBText::DataChange() {
-    FCaption = ShownText(FDataLink.Field());
-    setText(ToScreenQString(FCaption));
+    FCaption = TStoredText(ShownText(FDataLink.Field()));
+    setText(FCaption.Shown());
 }

@@ -10,6 +10,7 @@
 //     FUi->DBText1->SetDataField("PartNum");
 
 #include "platform/db/FieldDataLink.h"
+#include "platform/sysutils/StoredText.h"
 
 #include <QLabel>
 #include <string>
@@ -33,11 +34,11 @@ public:
     TField* Field() const { return FDataLink.Field(); }
 
     // The text shown, as the field gives it.
-    const std::string& Caption() const { return FCaption; }
+    const std::string& Caption() const { return FCaption.Bytes(); }
 
 private:
     void DataChange();
 
     TFieldDataLink FDataLink;
-    std::string FCaption;
+    TStoredText FCaption;
 };

@@ -1,9 +1,12 @@
 #pragma once
-// Text crosses between the programs' 8-bit Windows-1252 strings and Qt's Unicode strings here,
-// and only here.
+// Text crosses between the programs' 8-bit strings and Qt's Unicode strings here, and only here.
+// A stored text (a table, a pattern file, an index) is bytes; it shows as characters: bytes that
+// form valid UTF-8 beyond plain ASCII (a file written on today's systems) as UTF-8, all others as
+// Windows-1252, the system's code page. StoredText.h holds a stored text a person may change.
 
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,19 +14,34 @@
 // value, so every byte survives the round trip.
 QString ToQString(const std::string& text);
 
-// Unicode to Windows-1252 bytes; a character the code page lacks becomes '?'.
+// Unicode to Windows-1252 bytes; a character the code page lacks becomes '?'. For the programs'
+// own texts (captions, hints); a text a person typed is stored by TypedBytes (StoredText.h).
 std::string FromQString(const QString& text);
 
-// Text that is only shown, never read back (a message box): bytes that form valid UTF-8 beyond
-// plain ASCII (a file written on today's systems) as UTF-8, all others as ToQString reads them.
-// Text that is read back keeps to the pair above, which gives every byte back as it was.
+// The characters in Windows-1252, or nothing when the code page lacks one of them.
+std::optional<std::string> ToWindows1252(const QString& text);
+
+// Whether the bytes form valid UTF-8 beyond plain ASCII: the texts that show as UTF-8. Plain
+// ASCII reads the same in either encoding and answers false.
+bool IsUtf8BeyondAscii(std::string_view text);
+
+// The characters a stored text shows: as UTF-8 where IsUtf8BeyondAscii, else as Windows-1252.
 QString ToScreenQString(const std::string& text);
 
-// Whether the bytes form valid UTF-8 beyond plain ASCII: the texts ToScreenQString shows as UTF-8.
-bool IsUtf8Text(std::string_view text);
+// The same characters, one code point each, for matching them one by one.
+std::u32string ScreenCharacters(std::string_view text);
 
-// Whether the byte at Pos starts a character of UTF-8 text (or the text ends there): a cut of the
-// text falls on such a position so as not to split a character.
-inline bool IsUtf8CharacterStart(std::string_view text, std::size_t pos) {
-    return pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
+// Whether cutting the text before the byte at pos keeps its characters whole in its own encoding,
+// which utf8 gives (IsUtf8BeyondAscii of the whole text): in Windows-1252 every byte is a
+// character, in UTF-8 every byte but a continuation byte starts one. The end is a whole cut too.
+inline bool IsWholeCharacterCut(std::string_view text, std::size_t pos, bool utf8) {
+    return pos >= text.size() || !utf8 || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
 }
+
+// The first length bytes of the text, or fewer so that it ends at a whole character of its own
+// encoding.
+std::string_view WholeCharactersWithin(std::string_view text, std::size_t length);
+
+// Count characters of the text from character first (counted from 0) on, in its own encoding;
+// fewer, or none, where the text ends before them.
+std::string_view CharactersOf(std::string_view text, std::size_t first, std::size_t count);

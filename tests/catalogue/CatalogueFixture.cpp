@@ -3,6 +3,7 @@
 #include "catalogue/uDataMod.h"
 #include "platform/db/Field.h"
 #include "platform/registry/Registry.h"
+#include "platform/sysutils/CodePage.h"
 #include "platform/sysutils/FileUtils.h"
 #include "texttable/uFilterDataSet.h"
 
@@ -235,6 +236,25 @@ void TCatalogueTest::GoToAntenna(const std::string& PartNumber) {
         ants->Next();
     }
     FAIL() << "no antenna " << PartNumber;
+}
+
+void TCatalogueTest::InstallPartNumbersBeyondAscii(TTextEncoding Encoding) {
+    const TPartNumbersBeyondAscii numbers;
+    std::string antennas = SharedTables().at("MWAnts.dat");
+    for (const QString& partNumber : {numbers.Eth, numbers.Dash, numbers.Degree}) {
+        antennas += AntennaLine({{"PartNum", Encoded(partNumber, Encoding)}});
+    }
+    SetSharedTable("MWAnts.dat", antennas);
+    DataMod->SetQueryType(qtAll);
+    ASSERT_TRUE(DataMod->LoadAntennaList());
+}
+
+std::vector<QString> TCatalogueTest::ShownPartNumbers() {
+    std::vector<QString> shown;
+    for (const std::string& partNumber : PartNumbers()) {
+        shown.push_back(ToScreenQString(partNumber));
+    }
+    return shown;
 }
 
 std::vector<std::string> TCatalogueTest::PartNumbers() {

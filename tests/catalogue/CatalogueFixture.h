@@ -23,6 +23,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/sysutils/FileUtils.h"
+#include "tests/support/EncodedText.h"
 #include "tests/support/Responder.h"
 #include "tests/support/TempDir.h"
 
@@ -42,6 +43,17 @@ std::string AntennaLine(const std::map<std::string, std::string>& Values);
 // The fixture's tables, by file name, with their content.
 std::map<std::string, std::string> SharedTables();
 std::map<std::string, std::string> SideTables();
+
+// Part numbers beyond ASCII that InstallPartNumbersBeyondAscii adds to the antenna list.
+struct TPartNumbersBeyondAscii {
+    QString Dash = QString::fromUtf8("QPL3\u2013"
+                                     "59");
+    QString Degree = QString::fromUtf8("QPL4\u00b0"
+                                       "59");
+    // In UTF-8 the last byte of "ð" is the Windows-1252 byte of "°".
+    QString Eth = QString::fromUtf8("QPL\u00f0"
+                                    "59");
+};
 
 // The catalogue's program folder in the running test, with its trailing "/".
 std::string ProgramFolderOfTests();
@@ -70,6 +82,11 @@ public:
     void SetSharedTable(const std::string& Name, const std::string& Content) const;
     // Makes the data module through the application, as the start-up does.
     void StartDataModule();
+    // Writes MWAnts.dat with the fixture's antennas and, after them, those of the part numbers
+    // Eth, Dash and Degree in that order, all in the encoding, and loads the whole list anew.
+    void InstallPartNumbersBeyondAscii(TTextEncoding Encoding);
+    // The part numbers of the antenna list as the list shows them, in order.
+    std::vector<QString> ShownPartNumbers();
     // Moves the antenna list to the antenna of that part number; fails the test when absent.
     void GoToAntenna(const std::string& PartNumber);
     // The part numbers of the antenna list, in order.

@@ -8,6 +8,7 @@
 #include "catalogue/uDataMod.h"
 #include "catalogue/uFindRecord.h"
 #include "platform/forms/Screen.h"
+#include "platform/sysutils/CodePage.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/KeyEvents.h"
 #include "texttable/uFilterDataSet.h"
@@ -104,6 +105,48 @@ TEST_F(FindRecord, TypedLettersBecomeCapitalsAndSmallPartNumbersAreNeverFound) {
     GoToAntenna("QPL3-59");
     frmFindRecord->FindRecord("PartNum");
     EXPECT_EQ(DataMod->GetPartNumber(), "QZT10-47");
+}
+
+TEST_F(FindRecord, FindsTheCharactersTheListShowsInATableOfEitherEncoding) {
+    const auto u = [](const char* Utf8) { return QString::fromUtf8(Utf8); };
+    const TPartNumbersBeyondAscii numbers;
+    struct TCase {
+        QString Text;
+        int Mode;
+        QString Found; // empty: not found, the list stays on QPL4-59
+    };
+    const TCase cases[] = {
+        {numbers.Dash, WholeField, numbers.Dash},
+        {numbers.Degree, WholeField, numbers.Degree},
+        {u("\u2013"
+           "59"),
+         AnyPartOfField, numbers.Dash},
+        {u("QPL3\u2013"), StartOfField, numbers.Dash},
+        {u("\u00b0"), AnyPartOfField, numbers.Degree}, // not QPLð59 before it
+        {u("QPL\u2264"), StartOfField, QString()},
+    };
+    for (const TTextEncoding encoding : TextEncodings) {
+        InstallPartNumbersBeyondAscii(encoding);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": " + c.Text.toStdString() + " / " +
+                         std::to_string(c.Mode));
+            ClearMessageLog();
+            GoToAntenna("QPL4-59");
+            Text()->clear();
+            TypeText(Text(), c.Text);
+            Match()->setCurrentIndex(c.Mode);
+            frmFindRecord->FindRecord("PartNum");
+            EXPECT_EQ(ToScreenQString(DataMod->GetPartNumber()),
+                      c.Found.isEmpty() ? u("QPL4-59") : c.Found);
+            if (c.Found.isEmpty()) {
+                ASSERT_EQ(MessageLog().size(), 1u);
+                EXPECT_EQ(ToScreenQString(MessageLog()[0].Text),
+                          "The value \"" + c.Text + "\" specified was not found.");
+            } else {
+                EXPECT_TRUE(MessageLog().empty());
+            }
+        }
+    }
 }
 
 TEST_F(FindRecord, NothingFoundPutsThePositionBackAndQuotesTheText) {

@@ -303,6 +303,44 @@ TEST_F(Query, ATypeChosenInItsListFiltersByTheBytesOfItsTable) {
     }
 }
 
+TEST_F(Query, APartNumberMatchesTheCharactersOfATableInEitherEncoding) {
+    const auto u = [](const char* Utf8) { return QString::fromUtf8(Utf8); };
+    const TPartNumbersBeyondAscii numbers;
+    struct TCase {
+        QString Typed;
+        std::vector<QString> Antennas;
+    };
+    const TCase cases[] = {
+        {u("QPL3\u2013"), {numbers.Dash}},
+        {u("QPL4\u00b0"), {numbers.Degree}},
+        {u("QPL?59"), {numbers.Eth}}, // one character, whatever its bytes
+        {u("QPL\u2264"), {}},
+    };
+    for (const TTextEncoding encoding : TextEncodings) {
+        InstallPartNumbersBeyondAscii(encoding);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": " + c.Typed.toStdString());
+            ClearMessageLog();
+            Reset();
+            RunDialog([&] {
+                Page(2);
+                TypeText(Control<QLineEdit>("txtPartNumber"), c.Typed);
+            });
+            EXPECT_EQ(ShownPartNumbers(), c.Antennas);
+            EXPECT_EQ(MessageLog().size(), c.Antennas.empty() ? 1u : 0u);
+        }
+    }
+    // The typed text goes into the filter in Windows-1252, as it always did, and in UTF-8 where
+    // the code page lacks a character.
+    EXPECT_EQ(DataMod->AntData->Filter(), "PartNum Like 'QPL\xe2\x89\xa4*'");
+    Reset();
+    RunDialog([&] {
+        Page(2);
+        TypeText(Control<QLineEdit>("txtPartNumber"), u("QPL3\u2013"));
+    });
+    EXPECT_EQ(DataMod->AntData->Filter(), "PartNum Like 'QPL3\x96*'");
+}
+
 TEST_F(Query, TheTermsAreKeptInTheOrderAddedWithTheirParts) {
     Page(1);
     Pick("cboFreqList2", "10.7-11.7");

@@ -15,6 +15,7 @@
 #include "platform/printers/PrintDialogs.h"
 #include "tests/catalogue/WindowsFixture.h"
 #include "tests/components/PrintCapture.h"
+#include "tests/support/EncodedText.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -50,6 +51,28 @@ TEST_F(Tower, ShowsTheDimensionsAndTheDrawingOfTheCurrentAntenna) {
     };
     EXPECT_TRUE(frmTower->Execute());
     EXPECT_TRUE(shown);
+}
+
+TEST_F(Tower, TheBoxesShowTheCharactersOfTheirTable) {
+    const QString dimension = QString::fromUtf8("37.5 (952) \u00b1"
+                                                "0.5\u00b0");
+    const std::string plain = "twr_pl_3.gif|1|";
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        std::string table = SideTables().at("Tower.dat");
+        table.replace(table.find(plain), plain.size(),
+                      "twr_pl_3.gif|" + Encoded(dimension, encoding) + "|");
+        SetSideTable("Tower.dat", table);
+        GoToAntenna("QPL4-59");
+        GoToAntenna("QPL3-59");
+        QString shown;
+        Responder.OnModalForm = [&](TForm& Form) {
+            shown = Form.FindControl<TDBEdit>("DBEdit1")->text();
+            return mrOk;
+        };
+        EXPECT_TRUE(frmTower->Execute());
+        EXPECT_EQ(shown, dimension);
+    }
 }
 
 TEST_F(Tower, ClosesWithOKFromCloseAndFileCloseOnly) {

@@ -15,8 +15,10 @@
 #include "platform/graphics/GIFImage.h"
 #include "platform/printers/PrintDialogs.h"
 #include "tests/catalogue/WindowsFixture.h"
+#include "tests/components/KeyEvents.h"
 #include "tests/components/PrintCapture.h"
 #include "tests/support/EncodedText.h"
+#include "tests/support/Responder.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -194,6 +196,58 @@ TEST_F(Windload, ADescriptionPrintsInTheCharactersOfItsTable) {
             printed.push_back(text.Shown);
         }
         EXPECT_THAT(printed, ::testing::Contains(description));
+    }
+}
+
+TEST_F(Windload, TheBoxesShowTheCharactersOfTheirTableAndAnEditPrintsAsItShows) {
+    const QString desc = QString::fromUtf8("parabolic \u2013 with radome, \u00b1"
+                                           "45\u00b0");
+    const QString force = QString::fromUtf8("226 \u00b1"
+                                            "5");
+    const QString angle = QString::fromUtf8("50\u00b0");
+    const QString typed = QString::fromUtf8(" \u00b0");
+    const std::string plain = "FP|6 (1.8)|Y|6 ft FP with radome|1|2|3|4|5|6|7";
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        std::string table = SideTables().at("Windload.dat");
+        table.replace(table.find(plain), plain.size(),
+                      "FP|6 (1.8)|Y|" + Encoded(desc, encoding) + "|" + Encoded(force, encoding) +
+                          "|2|3|4|5|6|" + Encoded(angle, encoding));
+        SetSideTable("Windload.dat", table);
+        GoToAntenna("QPL4-59");
+        GoToAntenna("QFP6-107");
+        ASSERT_TRUE(frmAntCat->ViewWindload()->isEnabled());
+        TPrintCapture capture;
+        TTestResponder person;
+        person.OnPrintDialog = [](TPrintDialog&) { return true; };
+        bool shown = false;
+        person.OnModalForm = [&](TForm& Form) {
+            shown = true;
+            auto* faLb = Form.FindControl<TDBEdit>("DBEdit2");
+            EXPECT_EQ(Form.FindControl<TDBMemo>("DBMemo1")->toPlainText(), desc);
+            EXPECT_EQ(faLb->text(), force);
+            EXPECT_EQ(Form.FindControl<TDBEdit>("DBEdit8")->text(), angle);
+            // " °" typed after the value, as a person would.
+            faLb->setFocus();
+            PressKey(faLb, Qt::Key_End);
+            TypeText(faLb, typed);
+            EXPECT_EQ(faLb->text(), force + typed);
+            Form.FindControl<QPushButton>("btnPrint")->click();
+            Form.FindControl<QPushButton>("btnCancel")->click();
+            return mrNone;
+        };
+        frmAntCat->ViewWindload()->trigger();
+        ASSERT_TRUE(shown);
+        std::vector<QString> printed;
+        for (const TCanvasRecord& text : capture.Recorder().Texts()) {
+            printed.push_back(text.Shown);
+        }
+        EXPECT_THAT(printed, ::testing::IsSupersetOf({desc, force + typed, angle}));
+        // The changed value in the encoding of its table, the others as their table holds them.
+        const TWindloadTexts texts = frmWindload->PrintedTexts();
+        EXPECT_EQ(texts.Radome[0], Encoded(force + typed, encoding));
+        EXPECT_EQ(texts.Radome[6], Encoded(angle, encoding));
+        EXPECT_EQ(texts.RadomeDesc, Encoded(desc, encoding));
     }
 }
 

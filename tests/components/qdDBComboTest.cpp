@@ -195,6 +195,13 @@ TEST(qdDBCombo, ShowsItemsInTheirOwnCharactersAndGivesBackTheBytesOfTheItemChose
         t.Combo.SetText(other);
         EXPECT_EQ(t.Combo.currentText(), QString::fromUtf8("Grid \u00b0"));
         EXPECT_EQ(t.Combo.Text(), other);
+
+        // Changed: in the encoding of that text, and in UTF-8 where Windows-1252 lacks a
+        // character typed.
+        TypeText(&t.Combo, QString::fromUtf8("\u00b1"));
+        EXPECT_EQ(t.Combo.Text(), Encoded(QString::fromUtf8("Grid \u00b0\u00b1"), encoding));
+        TypeText(&t.Combo, QString::fromUtf8("\u2264"));
+        EXPECT_EQ(t.Combo.Text(), "Grid \xc2\xb0\xc2\xb1\xe2\x89\xa4");
     }
 }
 

@@ -166,15 +166,21 @@ TEST_F(IndexDisplay, EditsAndMovedColumnsReachTheTextFileButNotTheIndex) {
 TEST_F(IndexDisplay, ACellShowsItsOwnCharactersAndKeepsItsBytesUnlessThePersonChangesIt) {
     const QString rev = QString::fromUtf8("Rev. C \u2013 20 \u00b0C");
     const QString changed = QString::fromUtf8("Rev. D \u2013 21 \u00b0C");
+    const QString lacking = QString::fromUtf8("Rev. C \u2264 5");
     for (const TTextEncoding encoding : TextEncodings) {
         SCOPED_TRACE(EncodingName(encoding));
         const std::string bytes = Encoded(rev, encoding);
-        WriteIndex(
-            {Record("QZT10-47A.zpt", bytes, "RIGHT"), Record("QZT10-47B.zpt", bytes, "LEFT")});
+        WriteIndex({Record("QZT10-47A.zpt", bytes, "RIGHT"), Record("QZT10-47B.zpt", bytes, "LEFT"),
+                    Record("QZT10-47C.zpt", "Rev. C", "NONE"),
+                    Record("QZT10-47D.zpt", bytes, "DUAL")});
         Responder.OnModalForm = [&](TForm& Form) {
             QTableView& grid = *IndexFileForm->StringGrid1;
             EXPECT_EQ(grid.model()->index(0, 13).data().toString(), rev);
             EXPECT_TRUE(grid.model()->setData(grid.model()->index(1, 13), changed));
+            // A character Windows-1252 lacks, typed into a text of ASCII and into one of either
+            // encoding.
+            EXPECT_TRUE(grid.model()->setData(grid.model()->index(2, 13), lacking));
+            EXPECT_TRUE(grid.model()->setData(grid.model()->index(3, 13), rev + lacking));
             // The first row's cell opened in its editor and closed as it was.
             const QModelIndex kept = grid.model()->index(0, 13);
             grid.setCurrentIndex(kept);
@@ -193,6 +199,12 @@ TEST_F(IndexDisplay, ACellShowsItsOwnCharactersAndKeepsItsBytesUnlessThePersonCh
         EXPECT_NE(text.find(",RIGHT,\"" + bytes + "\"\r\n"), std::string::npos) << text;
         // A changed cell in the encoding of the text it replaced.
         EXPECT_NE(text.find(",LEFT,\"" + Encoded(changed, encoding) + "\"\r\n"), std::string::npos)
+            << text;
+        // Never "?": in UTF-8, so that it shows as typed.
+        EXPECT_NE(text.find(",NONE,\"" + lacking.toStdString() + "\"\r\n"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(",DUAL,\"" + (rev + lacking).toStdString() + "\"\r\n"),
+                  std::string::npos)
             << text;
     }
 }

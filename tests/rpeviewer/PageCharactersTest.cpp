@@ -10,6 +10,7 @@
 #include "platform/printers/Printers.h"
 #include "rpeviewer/GraphUnit.h"
 #include "rpeviewer/PageTarget.h"
+#include "rpeviewer/PageText.h"
 #include "rpeviewer/PrintOptionsForm.h"
 #include "tests/rpeviewer/PdfWords.h"
 #include "tests/rpeviewer/PrintFixture.h"
@@ -114,6 +115,31 @@ TEST_F(PageCharactersTest, APrintedPageReadsBackInTheTextsOwnCharacters) {
                 << text;
         }
     }
+}
+
+TEST(PageTextLines, AWordTooWideForItsLineBreaksBetweenCharactersOfEitherEncoding) {
+    // Every byte of the Windows-1252 word lies where UTF-8 continues a character.
+    const QString word = QString::fromUtf8("\u00b1\u00b0").repeated(12);
+    TBitmap bitmap;
+    bitmap.SetSize(10, 10);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Font()->SetHeight(20);
+    const int width = canvas->TextWidth(Encoded(word.left(5), TTextEncoding::Utf8));
+    std::vector<std::vector<QString>> shown;
+    for (const TTextEncoding encoding : TextEncodings) {
+        SCOPED_TRACE(EncodingName(encoding));
+        const std::vector<std::string> lines = BreakLines(canvas, Encoded(word, encoding), width);
+        EXPECT_GT(lines.size(), 1u);
+        QString joined;
+        shown.emplace_back();
+        for (const std::string& line : lines) {
+            EXPECT_LE(canvas->TextWidth(line), width) << line;
+            shown.back().push_back(ToScreenQString(line));
+            joined += shown.back().back();
+        }
+        EXPECT_EQ(joined, word);
+    }
+    EXPECT_EQ(shown[0], shown[1]) << "both encodings break alike";
 }
 
 } // namespace

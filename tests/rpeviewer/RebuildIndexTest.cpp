@@ -10,6 +10,7 @@
 #include "rpeviewer/MainUnit.h"
 #include "rpeviewer/RefreshForm.h"
 #include "tests/rpeviewer/ViewerFixture.h"
+#include "tests/support/EncodedText.h"
 #include "tests/support/WithoutRootAccess.h"
 
 #include <algorithm>
@@ -113,6 +114,20 @@ TEST_F(RebuildIndex, ReadsEachHeaderKeywordWithItsConversion) {
     EXPECT_EQ(e.Series.Str(), "UHX") << "a model number without hyphen or digit is all series";
     EXPECT_EQ(e.Size.Str(), "");
     EXPECT_EQ(e.Date.Str(), "20011301") << "a date without a month stays as written";
+}
+
+TEST_F(RebuildIndex, ADateIsTakenApartAtWholeCharactersOfItsEncoding) {
+    const QString date = QString::fromUtf8("1998011\u00e9");
+    WritePattern("a-utf8.zpt", With(TypicalHeader("QZT10-47", "1"), "DTDATA",
+                                    Encoded(date, TTextEncoding::Utf8)));
+    WritePattern("b-1252.zpt", With(TypicalHeader("QZT10-47", "2"), "DTDATA",
+                                    Encoded(date, TTextEncoding::Windows1252)));
+    RefreshForm->RebuildIndex();
+    const std::vector<TIndexRecord> records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    const QString formatted = QString::fromUtf8("1\u00e9 January 1998");
+    EXPECT_EQ(records[0].Date.Str(), Encoded(formatted, TTextEncoding::Utf8));
+    EXPECT_EQ(records[1].Date.Str(), Encoded(formatted, TTextEncoding::Windows1252));
 }
 
 TEST_F(RebuildIndex, NumbersAreReadWithAFullStopAndWrittenWithTheUsersSeparator) {

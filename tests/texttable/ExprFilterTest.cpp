@@ -271,6 +271,28 @@ TEST(ExprRoutines, WildcardMatchMatchesTheWholeSubject) {
         {"B", "[A-", false},
         {"x]", "x[^a]", true},
         {std::string(60, 'a'), "*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b", false},
+        // Characters as each text shows them: an en dash typed in Windows-1252 and one in UTF-8.
+        {"QPL3\xe2\x80\x93"
+         "59",
+         "QPL3\x96*", true},
+        {"QPL3\x96"
+         "59",
+         "QPL3\xe2\x80\x93*", true},
+        {"QPL3\x96"
+         "59",
+         "QPL3\x96*", true},
+        {"QPL4\xc2\xb0"
+         "59",
+         "QPL4?59", true},
+        {"QPL4\xc2\xb0"
+         "59",
+         "*\xb0*", true},
+        {"QPL\xc3\xb0"
+         "59",
+         "*\xb0*", false}, // "ð": no byte of a character matches by itself
+        {"\xe2\x80\x93", "[\x96]", true},
+        {"\xe2\x80\x93", "[^\x96]", false},
+        {"A\x96", "A[\x80-\x9f]", true}, // one code page: byte codes, as ever
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE("'" + c.Subject + "' Like '" + c.Pattern + "'");
@@ -300,6 +322,10 @@ TEST(ExprFilter, RequiredTextsAreThoseEveryPassingLineHolds) {
         {"Name Like 'A*[B-C]X*'", {"A"}},
         {"Name Like '*?*'", {}},
         {"Name Like 'AB' Or Name = 'C'", {}},
+        {"Name Like 'QPL3\x96*'", {"QPL3"}}, // "–" has other bytes in the other encoding
+        {"Name Like '*\xc2\xb0"
+         "59*'",
+         {"59"}},
         {"Name = ''", {}},
         {"Name Contains ''", {}},
         {"Num = 5", {}},

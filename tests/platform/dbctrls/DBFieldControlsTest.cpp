@@ -25,6 +25,12 @@ std::string Shown(const TDBEdit& Control) {
 std::string Shown(const TDBMemo& Control) {
     return Control.Text();
 }
+QString ShownCharacters(const QLineEdit& Control) {
+    return Control.text();
+}
+QString ShownCharacters(const QPlainTextEdit& Control) {
+    return Control.toPlainText();
+}
 bool TakesTyping(const QLineEdit& Control) {
     return !Control.isReadOnly();
 }
@@ -41,6 +47,16 @@ void LeaveControl(QWidget& Control) {
 void TypeOver(QWidget& Control, const char* Text) {
     QTest::keyClick(&Control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(&Control, QString::fromLatin1(Text));
+}
+
+// Types each character as its own key, whatever its code page; QTest types Latin-1 only.
+void TypeCharacters(QWidget& Control, const QString& Text) {
+    for (const QChar c : Text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&Control, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&Control, &release);
+    }
 }
 
 // Sends a plain Escape and tells whether the control took it.
@@ -292,19 +308,37 @@ TYPED_TEST(EditingControl, AFailingEditIsShownAndTheTextGoesBack) {
     EXPECT_EQ(MessageLog()[0].Text, "Record locked.");
 }
 
-TYPED_TEST(EditingControl, KeepsTheBytesOfTheTextThePersonLeftAsItWas) {
-    // What an edit field writes back goes through the two-way conversion, which gives every
-    // byte back: text typed after a UTF-8 value leaves that value's bytes as they were.
+TYPED_TEST(EditingControl, ShowsAFilesCharactersAndStoresAChangeInTheEncodingOfItsText) {
     auto& data = this->Data;
     auto& control = this->Control;
+    const QString descr = DescrCharacters();
+    struct TCase {
+        const char* What;
+        QString Typed;
+        bool Utf8; // stored in UTF-8 whatever the text's encoding was
+    };
+    const TCase cases[] = {
+        {"nothing typed", QString(), false},
+        {"a character the text's code page has", QString::fromUtf8(" \u00b0"), false},
+        {"one Windows-1252 lacks", QString::fromUtf8(" \u2264 5"), true},
+    };
     for (const TTextEncoding encoding : TextEncodings) {
-        const std::string bytes = Encoded(DescrCharacters(), encoding);
-        data.Change("PartNum", bytes);
-        control.setFocus();
-        QTest::keyClick(&control, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(&control, QStringLiteral("-X"));
-        LeaveControl(control);
-        EXPECT_EQ(data.Value("PartNum"), bytes + "-X") << EncodingName(encoding);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ", " + c.What);
+            const std::string bytes = Encoded(descr, encoding);
+            data.Change("PartNum", bytes);
+            EXPECT_EQ(ShownCharacters(control), descr);
+            EXPECT_EQ(Shown(control), bytes);
+            control.setFocus();
+            QTest::keyClick(&control, Qt::Key_End, Qt::ControlModifier);
+            TypeCharacters(control, c.Typed);
+            EXPECT_EQ(ShownCharacters(control), descr + c.Typed);
+            LeaveControl(control);
+            const QString stored = descr + c.Typed;
+            EXPECT_EQ(data.Value("PartNum"),
+                      c.Utf8 ? stored.toStdString() : Encoded(stored, encoding));
+            EXPECT_EQ(ShownCharacters(control), stored);
+        }
     }
 }
 
@@ -327,6 +361,14 @@ TEST(DBMemo, WrapsWordsAndKeepsLinesAsCrLf) {
     QTest::keyClicks(&memo, QStringLiteral("Four"));
     LeaveControl(memo);
     EXPECT_EQ(data.Value("Desc"), "Line one\r\nLine two\r\nLine three\r\nFour");
+
+    // A no-break space stays one, also in a changed text.
+    data.Change("Desc", "6\xa0GHz");
+    EXPECT_EQ(memo.Text(), "6\xa0GHz");
+    QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&memo, QStringLiteral("!"));
+    LeaveControl(memo);
+    EXPECT_EQ(data.Value("Desc"), "6\xa0GHz!");
 }
 
 } // namespace

@@ -28,3 +28,43 @@ TEST(CodePage, ShownTextReadsBytesThatFormUtf8BeyondAsciiAsUtf8) {
     EXPECT_EQ(ToScreenQString("\xc3\xa9\xe9"), QString::fromUtf8("\u00c3\u00a9\u00e9"));
     EXPECT_EQ(ToScreenQString("\xc0\xaf"), QString::fromUtf8("\u00c0\u00af"));
 }
+
+TEST(CodePage, OnlyTextBeyondAsciiThatFormsUtf8ShowsAsUtf8) {
+    EXPECT_TRUE(IsUtf8BeyondAscii("50\xc2\xb0"));
+    EXPECT_FALSE(IsUtf8BeyondAscii("50\xb0"));
+    EXPECT_FALSE(IsUtf8BeyondAscii("plain ASCII")) << "ASCII reads the same either way";
+    EXPECT_FALSE(IsUtf8BeyondAscii(""));
+    EXPECT_EQ(ToWindows1252(QString::fromUtf8("50\u00b0 \u2013")), std::string("50\xb0 \x96"));
+    EXPECT_EQ(ToWindows1252(QString::fromUtf8("x \u2264 5")), std::nullopt);
+    EXPECT_EQ(ScreenCharacters("\xe2\x89\xa4\xb0"), U"\u00e2\u2030\u00a4\u00b0");
+    EXPECT_EQ(ScreenCharacters("\xe2\x89\xa4 \xf0\x9f\x93\xa1"), U"\u2264 \U0001f4e1");
+}
+
+TEST(CodePage, TextIsCutAtWholeCharactersOfItsOwnEncoding) {
+    struct TCase {
+        std::string Text;
+        std::size_t Length;
+        std::string Head;
+    };
+    const TCase heads[] = {
+        {"ab\xc3\xa9", 3, "ab"},         // UTF-8: back to the start of "é"
+        {"ab\xc3\xa9", 4, "ab\xc3\xa9"}, // all of it
+        {"ab\xb0\xb1\xe9", 3, "ab\xb0"}, // Windows-1252: every byte a character
+        {"\xe2\x80\x93\xe2\x80\x93", 5, "\xe2\x80\x93"},
+        {"abc", 2, "ab"},
+        {"abc", 9, "abc"},
+    };
+    for (const TCase& c : heads) {
+        EXPECT_EQ(WholeCharactersWithin(c.Text, c.Length), c.Head) << c.Text << " " << c.Length;
+    }
+    // Characters 7 and 8 of a date, and characters beyond the end.
+    EXPECT_EQ(CharactersOf("1998011\xc3\xa9", 6, 2), "1\xc3\xa9");
+    EXPECT_EQ(CharactersOf("1998011\xe9", 6, 2), "1\xe9");
+    EXPECT_EQ(CharactersOf("\xc2\xb0\xc2\xb1x", 1, 9), "\xc2\xb1x");
+    EXPECT_EQ(CharactersOf("19", 4, 2), "");
+    // Where a line may break: every byte of Windows-1252 text, no continuation byte of UTF-8.
+    EXPECT_TRUE(IsWholeCharacterCut("a\xb0\xb1", 1, false));
+    EXPECT_TRUE(IsWholeCharacterCut("a\xb0\xb1", 2, false));
+    EXPECT_FALSE(IsWholeCharacterCut("\xc2\xb0", 1, true));
+    EXPECT_TRUE(IsWholeCharacterCut("\xc2\xb0", 2, true));
+}
