@@ -796,7 +796,8 @@ TEST_F(PrintRunTest, TextExportOfAMissingFileReportsTheFailureOnly) {
     Run(&TGraphForm::ExportDataClick);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_EQ(MessageLog()[0].Text, "Cannot open file " + DataDir() + "/P.zpt.");
+    EXPECT_EQ(MessageLog()[0].Text,
+              "Cannot open file " + DataDir() + "/P.zpt: No such file or directory.");
     EXPECT_FALSE(FileExists(OutDir() + "/copy.txt"));
     EXPECT_TRUE(Shell.Requests().empty());
     EXPECT_EQ(Screen->Cursor(), crDefault);

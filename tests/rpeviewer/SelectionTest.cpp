@@ -20,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -92,6 +93,17 @@ TEST_F(Selection, AFirstStartBuildsTheIndexShowsItAndFillsTheLists) {
     ModalCaptions.clear();
     Select->LoadIndex();
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{}) << "an index that opens is not rebuilt";
+}
+
+TEST_F(Selection, APipeAtTheIndexNameIsNotWaitedOnButBuiltAnew) {
+    ASSERT_EQ(mkfifo((ExeDir() + "FileIndx.dat").c_str(), 0600), 0);
+    Select->LoadIndex();
+
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(IndexBytes().size(), 6 * 380u) << "a file in place of the pipe";
+    EXPECT_EQ(Items(List("ListBox3")),
+              (std::vector<std::string>{"QFP6-59", "QFP6-64", "QKG8-107", "QWD6-59", "QZT10-47"}));
 }
 
 TEST_F(Selection, TheListsHoldEachTextOnceSortedWithoutRegardToCase) {
