@@ -79,6 +79,10 @@ void TFixedColumnGrid::FollowGrid() {
             FFixedColumn->setColumnHidden(column, column != 0);
         }
     }
+    // Its cells drawn as the grid draws its own: wrapped and shortened, or not, alike.
+    FFixedColumn->setWordWrap(wordWrap());
+    FFixedColumn->setTextElideMode(textElideMode());
+    FFixedColumn->horizontalHeader()->setTextElideMode(horizontalHeader()->textElideMode());
     FFixedColumn->setColumnWidth(0, columnWidth(0));
     FFixedColumn->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     FFixedColumn->horizontalHeader()->setFixedHeight(horizontalHeader()->height());

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -30,6 +31,7 @@ TGraphForm* GraphForm = nullptr;
 
 namespace {
 
+constexpr int FontPixels = 13;
 constexpr int ToolBarHeight = 41;
 constexpr int ToolButtonWidth = 59;
 constexpr int ToolButtonHeight = 39;
@@ -44,6 +46,12 @@ TGraphForm::TGraphForm(TComponent* AOwner, const TViewerSettings& Settings)
     , FSettings(Settings) {
     QMainWindow* window = MainWindow();
     FUi->setupUi(window);
+    // The window and its tool bar are set in type 13 pixels high.
+    for (QWidget* widget : {static_cast<QWidget*>(window), static_cast<QWidget*>(FUi->ToolBar1)}) {
+        QFont font = widget->font();
+        font.setPixelSize(FontPixels);
+        widget->setFont(font);
+    }
 
     ToolBar1 = FUi->ToolBar1;
     tbExport = FUi->tbExport;

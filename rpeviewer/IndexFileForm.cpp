@@ -32,9 +32,11 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settin
     // font.
     FModel = new TIndexTableModel(StringGrid1); // owned by the grid
     StringGrid1->setModel(FModel);
-    // A cell's text is clipped at its border, not shortened.
+    // A cell's text stands on one line, clipped at the cell's border, not shortened; the titles'
+    // too.
     StringGrid1->setTextElideMode(Qt::ElideNone);
     StringGrid1->setWordWrap(false);
+    StringGrid1->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     SetPosition(poScreenCenter);
     SetOnClose([this](TCloseAction& Action) { FormClose(Action); });
     QObject::connect(FUi->Button1, &QPushButton::clicked, Widget(),
@@ -52,7 +54,9 @@ TIndexFileForm::TIndexFileForm(TComponent* AOwner, const TViewerSettings& Settin
         }
     });
     StringGrid1->verticalHeader()->hide();
+    // Every row 24 pixels high, the title row too.
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    titles->setFixedHeight(24);
     titles->setDefaultSectionSize(100);
     RunGuarded([this] { FormCreate(); });
 }

@@ -12,6 +12,7 @@
 #include "ui_LegendU.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QFrame>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -49,6 +50,10 @@ TLegend::TLegend(TComponent* AOwner, const TPattern& Pattern)
     // A dialog border: title, system menu and close box, no sizing.
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The description is set in Arial 13 pixels high.
+    QFont font = Memo1->font();
+    font.setPixelSize(13);
+    Memo1->setFont(font);
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, ToQColor(clBtnFace));
     Memo1->setPalette(palette);

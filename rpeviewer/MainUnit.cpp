@@ -16,6 +16,7 @@
 #include "rpeviewer/ChooseDlg.h"
 #include "rpeviewer/DirectorySelect.h"
 #include "rpeviewer/GraphUnit.h"
+#include "rpeviewer/ListChoice.h"
 #include "rpeviewer/RefreshForm.h"
 #include "rpeviewer/ViewerConsts.h"
 #include "rpeviewer/ViewerSettings.h"
@@ -23,7 +24,6 @@
 #include "ui_MainUnit.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -128,16 +128,9 @@ void TSelect::ConnectControls() {
         std::pair{FUi->ListBox2, &TSelect::ListBox2Click},
         std::pair{FUi->ListBox3, &TSelect::ListBox3Click}};
     for (const auto& [list, handler] : lists) {
-        // A choice by keyboard changes the selection; a click, also on the item already chosen,
-        // counts when the button is released.
-        QObject::connect(list, &QListWidget::itemSelectionChanged, Widget(),
-                         Guarded([this, handler = handler] {
-                             if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-                                 (this->*handler)();
-                             }
-                         }));
-        QObject::connect(list, &QListWidget::itemClicked, Widget(),
-                         Guarded([this, handler = handler] { (this->*handler)(); }));
+        // Every change of the chosen item runs the handler once, by mouse, drag or keys, and so
+        // does a click on the item already chosen; owned by the list box.
+        new TListChoice(list, Guarded([this, handler = handler] { (this->*handler)(); }));
     }
 }
 

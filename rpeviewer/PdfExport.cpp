@@ -72,7 +72,7 @@ TExportTempFolder& TPdfExport::PdfFolder() {
 }
 
 std::string TPdfExport::PdfTempName(bool DataPage, const std::string& Extension) {
-    return PdfFolder().File(FFileStem + (DataPage ? "dat" : "") + Extension);
+    return PdfFolder().File(FFileStem + (DataPage ? DataPageFileSuffix : "") + Extension);
 }
 
 void TPdfExport::WriteHtmlPage(int Width, int Height, bool DataPage) {
@@ -110,7 +110,8 @@ bool TPdfExport::MakePdf(const std::string& Orientation, const std::string& Base
     // Made only now, after the person chose the name, so that no choice of theirs can name the
     // converter's output.
     TExportTempFolder outputFolder(FSettings.ExeDir);
-    const std::string output = outputFolder.File(FFileStem + (DataPage ? "dat" : "") + ".pdf");
+    const std::string output =
+        outputFolder.File(FFileStem + (DataPage ? DataPageFileSuffix : "") + ".pdf");
     const std::string target = BaseName + ".pdf";
 
     const bool portrait = DataPage || Orientation == "portrait";

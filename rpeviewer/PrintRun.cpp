@@ -152,7 +152,7 @@ std::string TPrintRun::ExportPdfPage(TPageKind Kind, bool Colour) {
     DrawPicture(gif, Kind, Colour);
     gif.SaveToFile(pdf.PdfTempName(dataPage, ".gif"));
     FSaveDialog.SetFileName(FSettings.InProgramFolder(FSettings.PDFfiles) + "/" + FFileStem +
-                            (dataPage ? "dat" : "") + ".pdf");
+                            (dataPage ? DataPageFileSuffix : "") + ".pdf");
     FSaveDialog.SetFilterIndex(PdfFilter);
     while (FSaveDialog.Execute()) {
         const std::string base = PdfBaseName(FSaveDialog.FileName());
@@ -173,6 +173,9 @@ void TPrintRun::PrintPages(const TRunOptions& Options) {
         if (Options.GraphPage) {
             const TPageKind graph = GraphPageKind(FPattern);
             Printer()->SetOrientation(graph == TPageKind::FullGraph ? poLandscape : poPortrait);
+            // Each page printed to a file goes to a file of its own, named as the exports name
+            // that page.
+            Printer()->SetTitle(FFileStem);
             TPrintJob job;
             job.Draw(graph, FPattern, Options.Colour);
             job.End();
@@ -182,6 +185,7 @@ void TPrintRun::PrintPages(const TRunOptions& Options) {
         }
         if (Options.DataPage) {
             Printer()->SetOrientation(poPortrait);
+            Printer()->SetTitle(FFileStem + DataPageFileSuffix);
             TPrintJob job;
             job.Draw(TPageKind::Data, FPattern, Options.Colour);
             job.End();

@@ -27,6 +27,9 @@ inline constexpr const char* SFilesLeftOut =
     "%d pattern files could not be read and were left out of the index:";
 inline constexpr const char* SMoreFilesLeftOut = "... and %d more.";
 
+// What the data page's files add to the RPE number that names a graph page's files.
+inline constexpr const char* DataPageFileSuffix = "dat";
+
 // The graph window: loading, printing and exporting.
 inline constexpr const char* SPatternFileNotFound = "File was not found";
 inline constexpr const char* SPauseBetweenJobs = "Press Ok when ready to print second side";

@@ -1,6 +1,7 @@
 #include "texttable/TableCache.h"
 
-std::shared_ptr<const TTableText> TTableCache::Text(const std::string& FileName) {
+std::shared_ptr<const TTableText> TTableCache::Text(const std::string& FileName,
+                                                    std::string* Failure) {
     const auto found = FFiles.find(FileName);
     TFileStamp stamp;
     if (found != FFiles.end() && GetFileStamp(FileName, stamp) &&
@@ -10,7 +11,7 @@ std::shared_ptr<const TTableText> TTableCache::Text(const std::string& FileName)
     if (found != FFiles.end()) {
         FFiles.erase(found);
     }
-    std::shared_ptr<const TTableText> text = TTableText::Read(FileName);
+    std::shared_ptr<const TTableText> text = TTableText::Read(FileName, Failure);
     if (text && text->Settled()) {
         FFiles[FileName].Text = text;
     }

@@ -18,8 +18,10 @@
 class TTableCache {
 public:
     // The text of FileName as it stands: the one read before while the file is unchanged and
-    // that text settled, else the file read anew; nullptr when it cannot be read.
-    std::shared_ptr<const TTableText> Text(const std::string& FileName);
+    // that text settled, else the file read anew; nullptr when it cannot be read, with the
+    // reason in Failure when one is given.
+    std::shared_ptr<const TTableText> Text(const std::string& FileName,
+                                           std::string* Failure = nullptr);
     // The index of Text, a settled text this cache gave for FileName, made at the first call.
     const TKeyIndex& Index(const std::string& FileName, const TTableText& Text,
                            const TKeySpec& Spec);

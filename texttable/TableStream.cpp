@@ -1,5 +1,7 @@
 #include "texttable/TableStream.h"
 
+#include "platform/sysutils/ReadOnlyFile.h"
+
 #include "texttable/TextScan.h"
 
 #include <algorithm>
@@ -15,21 +17,24 @@ TTableStream::~TTableStream() {
     }
 }
 
-bool TTableStream::Open(const std::string& FileName, bool Whole) {
+bool TTableStream::Open(const std::string& FileName, bool Whole, std::string* Failure) {
     if (Whole) {
-        std::shared_ptr<const TTableText> text = TTableText::Read(FileName);
+        std::shared_ptr<const TTableText> text = TTableText::Read(FileName, Failure);
         if (!text) {
             return false;
         }
         Open(std::move(text));
         return true;
     }
-    FHandle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (FHandle < 0 || fstat(FHandle, &info) != 0 || !S_ISREG(info.st_mode)) {
+    TReadOnlyFile file(FileName);
+    if (!file.IsOpen()) {
+        if (Failure != nullptr) {
+            *Failure = file.Reason();
+        }
         return false;
     }
-    FFileSize = static_cast<std::uint64_t>(info.st_size);
+    FFileSize = static_cast<std::uint64_t>(file.Info().st_size);
+    FHandle = file.Release();
     // A small file needs no more than its own size (the buffer grows should it grow meanwhile).
     FCapacity =
         static_cast<size_t>(std::clamp<std::uint64_t>(FFileSize + 1, MinimumChunkSize, ChunkSize));

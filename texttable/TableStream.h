@@ -27,8 +27,9 @@ public:
     ~TTableStream();
 
     // Opens FileName to be read ChunkSize bytes at a time, or whole when Whole; false when it
-    // cannot be opened, or is no regular file, or (Whole) cannot be read.
-    bool Open(const std::string& FileName, bool Whole);
+    // cannot be opened, or is no regular file (which is never waited on), or (Whole) cannot be
+    // read, with the reason in Failure when one is given.
+    bool Open(const std::string& FileName, bool Whole, std::string* Failure = nullptr);
     // Walks a text read before, as one window.
     void Open(std::shared_ptr<const TTableText> Text);
 

@@ -1,5 +1,7 @@
 #include "texttable/TableText.h"
 
+#include "platform/sysutils/ReadOnlyFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -22,11 +24,6 @@ TFileStamp StampOf(const struct stat& Info) {
 bool SameTime(const timespec& A, const timespec& B) {
     return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec;
 }
-
-struct TCloseFile {
-    int Handle;
-    ~TCloseFile() { close(Handle); }
-};
 
 } // namespace
 
@@ -68,20 +65,21 @@ TTableText::TTableText(TCharBlock Block, size_t Size)
 // The block is sized to the file as it stands, so that a large table needs its size in memory
 // once, not the growth steps of an appended string; a file that grows meanwhile is read to its
 // end all the same.
-std::shared_ptr<const TTableText> TTableText::Read(const std::string& FileName) {
+std::shared_ptr<const TTableText> TTableText::Read(const std::string& FileName,
+                                                   std::string* Failure) {
     // The file's times are set from the same coarse clock: a change after this moment carries
     // this second or a later one.
     timespec started{};
     clock_gettime(CLOCK_REALTIME_COARSE, &started);
-    const int handle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) {
+    TReadOnlyFile file(FileName);
+    if (!file.IsOpen()) {
+        if (Failure != nullptr) {
+            *Failure = file.Reason();
+        }
         return nullptr;
     }
-    const TCloseFile closer{handle};
-    struct stat info {};
-    if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return nullptr;
-    }
+    const int handle = file.Handle();
+    const struct stat& info = file.Info();
     size_t capacity = static_cast<size_t>(info.st_size) + 1;
     TCharBlock block = MakeCharBlock(capacity);
     size_t filled = 0;
@@ -97,6 +95,9 @@ std::shared_ptr<const TTableText> TTableText::Read(const std::string& FileName) 
             continue;
         }
         if (got < 0) {
+            if (Failure != nullptr) {
+                *Failure = std::strerror(errno);
+            }
             return nullptr;
         }
         if (got == 0) {
@@ -109,6 +110,9 @@ std::shared_ptr<const TTableText> TTableText::Read(const std::string& FileName) 
     // as unsettled.
     struct stat after {};
     if (fstat(handle, &after) != 0) {
+        if (Failure != nullptr) {
+            *Failure = std::strerror(errno);
+        }
         return nullptr;
     }
     text->FStamp = StampOf(after);

@@ -38,8 +38,9 @@ public:
     TTableText(TCharBlock Block, size_t Size);
 
     // Reads the whole of FileName; nullptr when it cannot be opened or read, or is no regular
-    // file.
-    static std::shared_ptr<const TTableText> Read(const std::string& FileName);
+    // file (which is never waited on), with the reason in Failure when one is given.
+    static std::shared_ptr<const TTableText> Read(const std::string& FileName,
+                                                  std::string* Failure = nullptr);
 
     // The text up to its first NUL.
     std::string_view View() const { return std::string_view(FBlock.get(), FSize); }

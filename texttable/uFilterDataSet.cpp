@@ -136,14 +136,15 @@ void TFilterDataSet::LoadFile(TFileLines& Lines, bool Whole) {
     }
     TTableStream& stream = Lines.Stream;
     Lines.Read = true;
+    std::string failure;
     if (FTextCache != nullptr) {
-        std::shared_ptr<const TTableText> text = FTextCache->Text(FFullFileName);
+        std::shared_ptr<const TTableText> text = FTextCache->Text(FFullFileName, &failure);
         if (!text) {
-            throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
+            throw EFOpenError(Format(SFOpenErrorReason, FFullFileName.c_str(), failure.c_str()));
         }
         stream.Open(std::move(text));
-    } else if (!stream.Open(FFullFileName, Whole)) {
-        throw EFOpenError(Format(SFOpenError, FFullFileName.c_str()));
+    } else if (!stream.Open(FFullFileName, Whole, &failure)) {
+        throw EFOpenError(Format(SFOpenErrorReason, FFullFileName.c_str(), failure.c_str()));
     }
     std::string_view line;
     const bool anyLine = stream.NextLine(line);

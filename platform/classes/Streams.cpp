@@ -2,6 +2,7 @@
 
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/ReadOnlyFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,6 +42,14 @@ std::int64_t TStream::Size() {
 
 TFileStream::TFileStream(const std::string& FileName, unsigned Mode) {
     const bool create = (Mode & fmCreate) == fmCreate;
+    if (!create && (Mode & 3) == fmOpenRead) {
+        TReadOnlyFile file(FileName);
+        if (!file.IsOpen()) {
+            throw EFOpenError(Format(SFOpenErrorReason, FileName.c_str(), file.Reason().c_str()));
+        }
+        FHandle = file.Release();
+        return;
+    }
     int flags = O_CLOEXEC;
     if (create) {
         flags |= O_RDWR | O_CREAT | O_TRUNC;

@@ -42,7 +42,9 @@ inline constexpr unsigned fmCreate = 0xFF00;
 class TFileStream : public TStream {
 public:
     // Opens the file, or with fmCreate makes it. Fails with EFOpenError "Cannot open file %s" or
-    // EFCreateError "Cannot create file %s" (a folder is no file).
+    // EFCreateError "Cannot create file %s" (a folder is no file). A file opened for reading
+    // alone is opened without waiting and must be a regular file: anything else fails with
+    // EFOpenError "Cannot open file %s: reason".
     TFileStream(const std::string& FileName, unsigned Mode);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;

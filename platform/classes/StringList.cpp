@@ -343,8 +343,9 @@ void TStringList::SetCommaText(const std::string& Value) {
 
 void TStringList::LoadFromFile(const std::string& FileName) {
     std::string bytes;
-    if (!ReadFileBytes(FileName, bytes)) {
-        throw EFOpenError(Format(SFOpenError, FileName.c_str()));
+    std::string reason;
+    if (!ReadFileBytes(FileName, bytes, &reason)) {
+        throw EFOpenError(Format(SFOpenErrorReason, FileName.c_str(), reason.c_str()));
     }
     SetText(bytes);
 }

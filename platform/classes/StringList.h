@@ -89,7 +89,7 @@ public:
     void SetCommaText(const std::string& Value);
 
     // Reads the lines of an 8-bit text file as SetText does. Fails with EFOpenError
-    // "Cannot open file %s".
+    // "Cannot open file %s: reason", also for what is no regular file (a pipe is not waited on).
     void LoadFromFile(const std::string& FileName);
     // Writes Text() as the whole file, replacing it in one step. Fails with EFCreateError
     // "Cannot create file %s" or EWriteError, leaving an existing file untouched.

@@ -61,9 +61,23 @@ void TDisplayRequired::Hold(QtMsgType Type, const QMessageLogContext& Context,
         return;
     }
     if (Type == QtFatalMsg) {
-        // Qt gives up on its display here and would abort once this handler returns.
-        const std::string line = NoDisplayMessage(check->FProgram) + "\n";
-        std::fputs(line.c_str(), stderr);
+        // Qt gives up on its display here and would abort once this handler returns. What it
+        // said on the way (such as "qt.qpa.xcb: could not connect to display :1") follows the
+        // line, as Qt would have printed it, so that a display that answers but fails can be
+        // told from one that is not there; its closing hint to reinstall the program does not,
+        // unless it said nothing else.
+        std::string text = NoDisplayMessage(check->FProgram) + "\n";
+        const auto add = [&text](QtMsgType Kind, const QByteArray& Category, const QString& Said) {
+            const QMessageLogContext context(nullptr, 0, nullptr, Category.constData());
+            text += qFormatLogMessage(Kind, context, Said).toStdString() + "\n";
+        };
+        for (const THeldMessage& message : check->FHeld) {
+            add(message.Type, message.Category, message.Text);
+        }
+        if (check->FHeld.empty()) {
+            add(Type, QByteArray(Context.category), Text.section(QLatin1Char('\n'), 0, 0));
+        }
+        std::fputs(text.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Stands first in a program's Qt application while Qt opens its display. Qt ends a program that
 // finds no display with an abort and a hint to reinstall it; this says in one line that the
-// program needs a graphical session and ends it with exit code 1 instead. Qt's own messages of
-// that moment are held back and, when the display opens, passed on as they came.
+// program needs a graphical session, follows it with what Qt said on the way (its reason, such
+// as a display that refused the connection), and ends the program with exit code 1 instead.
+// Qt's own messages of that moment are held back and, when the display opens, passed on as they
+// came.
 
 #include <QString>
 #include <QtGlobal>

@@ -26,7 +26,8 @@ public:
     // A picture of the same kind with the same pixels.
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
 
-    // Fails with EFOpenError "Cannot open file %s" when the file cannot be read, and with
+    // Fails with EFOpenError "Cannot open file %s: reason" when the file cannot be read (or is
+    // no regular file), and with
     // EInvalidGraphic when it holds no picture of this kind; the picture is then unchanged.
     virtual void LoadFromFile(const std::string& FileName) = 0;
     // Replaces the file in one step; fails with EFCreateError "Cannot create file %s" and leaves

@@ -2,16 +2,18 @@
 
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/FileUtils.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 QByteArray ReadPictureFile(const std::string& FileName) {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(FileName)));
-    if (FileName.empty() || !file.open(QIODevice::ReadOnly)) {
-        throw EFOpenError(Format(SFOpenError, FileName.c_str()));
+    std::string bytes;
+    std::string reason;
+    if (!ReadFileBytes(FileName, bytes, &reason)) {
+        throw EFOpenError(Format(SFOpenErrorReason, FileName.c_str(), reason.c_str()));
     }
-    return file.readAll();
+    return QByteArray::fromStdString(bytes);
 }
 
 void WritePictureFile(const std::string& FileName, const QByteArray& Bytes) {

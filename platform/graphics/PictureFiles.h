@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <string>
 
-// The whole file; fails with EFOpenError "Cannot open file %s".
+// The whole file; fails with EFOpenError "Cannot open file %s: reason", also for what is no
+// regular file (a pipe is not waited on).
 QByteArray ReadPictureFile(const std::string& FileName);
 
 // Replaces the file in one step with the bytes; fails with EFCreateError "Cannot create file %s"

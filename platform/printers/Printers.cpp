@@ -3,6 +3,7 @@
 #include "platform/forms/FileDialogs.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/sysutils/Consts.h"
+#include "platform/sysutils/FileUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 
@@ -140,13 +142,28 @@ void TPrinter::SetOutputFolder(const std::string& Folder) {
     }
 }
 
+void TPrinter::SetTitle(const std::string& Value) {
+    if (FPrinting) {
+        throw EPrinter(SPrinting);
+    }
+    FTitle = Value;
+    FPrinter->setDocName(PathToQt(Value));
+}
+
 void TPrinter::AskForFile() {
     TSaveDialog dialog(nullptr);
     dialog.SetTitle(SPrintToFile);
     dialog.SetFilter(SPdfFilter);
     dialog.SetDefaultExt("pdf");
     dialog.SetOptions(ofOverwritePrompt);
-    dialog.SetFileName(QFile::encodeName(FPrinter->outputFileName()).toStdString());
+    std::string proposed = QFile::encodeName(FPrinter->outputFileName()).toStdString();
+    if (!FTitle.empty()) {
+        // A file of the job's own beside the last one, which it would otherwise replace.
+        std::string name = FTitle;
+        std::replace(name.begin(), name.end(), '/', '_');
+        proposed = ExtractFilePath(proposed) + name + ".pdf";
+    }
+    dialog.SetFileName(proposed);
     if (!dialog.Execute()) {
         throw EPrintCancelled(SPrintCancelled);
     }

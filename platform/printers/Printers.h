@@ -49,6 +49,11 @@ public:
     // Pixels per inch of the device.
     int Resolution() const;
     int PageNumber() const { return FPageNumber; }
+    // The title of the jobs that follow: the name print queues show them under and, on the PDF
+    // file printer, the name their file is proposed under ("/" made "_", ".pdf" added), in the
+    // folder of the file the last job went to. Without one the last job's file is proposed.
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value);
     bool Printing() const { return FPrinting; }
     bool Aborted() const { return FAborted; }
     // The name of the chosen printer, or of the PDF file printing goes to.
@@ -95,6 +100,7 @@ private:
     std::string FOutputFolder;
     std::string FJobFile;
     std::vector<std::string> FJobFiles;
+    std::string FTitle;
 };
 
 // The printer object of the program, made when first asked for.

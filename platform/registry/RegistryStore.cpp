@@ -123,10 +123,9 @@ std::shared_ptr<const TRegistryData> ReadFile(const std::string& fileName) {
         return std::make_shared<const TRegistryData>();
     }
     std::string text;
-    if (S_ISDIR(info.st_mode) || !ReadFileBytes(fileName, text)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        throw ERegistryException(
-            Format(SRegFileUnreadable, fileName.c_str(), std::strerror(error)));
+    std::string reason;
+    if (!ReadFileBytes(fileName, text, &reason)) {
+        throw ERegistryException(Format(SRegFileUnreadable, fileName.c_str(), reason.c_str()));
     }
     if (auto known = ParseCache().Find(fileName, text)) {
         return known;

@@ -2,6 +2,7 @@
 
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/ReadOnlyFile.h"
 #include "platform/sysutils/SafeFile.h"
 
 #include <cerrno>
@@ -18,38 +19,33 @@ bool CopyFile(const std::string& ExistingFileName, const std::string& NewFileNam
         errno = EEXIST;
         return false;
     }
-    const int source = open(ExistingFileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (source < 0) {
+    TReadOnlyFile file(ExistingFileName);
+    if (!file.IsOpen()) {
+        errno = !file.NotRegular() ? file.Error() : (file.Kind() == S_IFDIR ? EISDIR : EINVAL);
         return false;
     }
+    const int source = file.Handle();
     int error = 0;
-    if (fstat(source, &info) != 0) {
-        error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    } else {
-        try {
-            TSafeFileWriter target(NewFileName);
-            char buffer[65536];
-            for (;;) {
-                const ssize_t got = read(source, buffer, sizeof buffer);
-                if (got < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (got < 0) {
-                    throw EReadError(SReadError, errno);
-                }
-                if (got == 0) {
-                    break;
-                }
-                target.Write(buffer, static_cast<size_t>(got));
+    try {
+        TSafeFileWriter target(NewFileName);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = read(source, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
             }
-            target.Commit();
-        } catch (const EStreamError& e) {
-            error = e.ErrorCode() != 0 ? e.ErrorCode() : EIO;
+            if (got < 0) {
+                throw EReadError(SReadError, errno);
+            }
+            if (got == 0) {
+                break;
+            }
+            target.Write(buffer, static_cast<size_t>(got));
         }
+        target.Commit();
+    } catch (const EStreamError& e) {
+        error = e.ErrorCode() != 0 ? e.ErrorCode() : EIO;
     }
-    close(source);
     errno = error;
     return error == 0;
 }

@@ -19,6 +19,8 @@ inline constexpr const char* SReadError = "Stream read error";
 inline constexpr const char* SWriteError = "Stream write error";
 // A file that cannot be made, with the system's reason (our own wording).
 inline constexpr const char* SFCreateErrorReason = "Cannot create file %s: %s";
+// A file that cannot be opened for reading, with the reason (our own wording).
+inline constexpr const char* SFOpenErrorReason = "Cannot open file %s: %s";
 
 // Input and output of text files, by the operating system's error.
 inline constexpr const char* SFileNotFound = "File not found";

@@ -1,7 +1,10 @@
 #include "platform/sysutils/FileUtils.h"
 
+#include "platform/sysutils/ReadOnlyFile.h"
+
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,36 +115,19 @@ bool FileAge(const std::string& FileName, TDateTime& FileDateTime) {
     return true;
 }
 
-bool ReadFileBytes(const std::string& FileName, std::string& Bytes) {
-    const int handle = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) {
+bool ReadFileBytes(const std::string& FileName, std::string& Bytes, std::string* Reason) {
+    TReadOnlyFile file(FileName);
+    if (!file.IsOpen()) {
+        if (Reason != nullptr) {
+            *Reason = file.Reason();
+        }
         return false;
     }
-    struct stat info {};
-    if (fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
-        close(handle);
+    if (!file.ReadAll(Bytes)) {
+        if (Reason != nullptr) {
+            *Reason = std::strerror(errno);
+        }
         return false;
     }
-    std::string result;
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t got = read(handle, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            ok = false;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        result.append(buffer, static_cast<size_t>(got));
-    }
-    close(handle);
-    if (ok) {
-        Bytes.swap(result);
-    }
-    return ok;
+    return true;
 }

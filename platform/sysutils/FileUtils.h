@@ -64,5 +64,7 @@ std::string ExpandFileNameIn(const std::string& Folder, const std::string& FileN
 // The time of the file's last change, in local time; false when the file cannot be examined.
 bool FileAge(const std::string& FileName, TDateTime& FileDateTime);
 
-// The whole content of a file as bytes; false when it cannot be opened or read (a folder cannot).
-bool ReadFileBytes(const std::string& FileName, std::string& Bytes);
+// The whole content of a file as bytes; false when it cannot be opened or read, with the reason
+// in Reason when one is given. Only a regular file is read, and the open never waits (a named
+// pipe, a device, a socket or a folder is refused).
+bool ReadFileBytes(const std::string& FileName, std::string& Bytes, std::string* Reason = nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
+#include "platform/sysutils/ReadOnlyFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,23 +49,22 @@ TTextFileReader::TTextFileReader(int Folder, const std::string& Name, TFileCheck
 }
 
 void TTextFileReader::Open(int Folder, const std::string& Name, TFileCheck Check) {
+    if (Check == TFileCheck::Open) {
+        TReadOnlyFile file(Folder, Name);
+        if (!file.IsOpen()) {
+            throw OpenError(file.NotRegular() ? EISDIR : file.Error());
+        }
+        FHandle = file.Release();
+        return;
+    }
     if (Name.empty()) {
         throw OpenError(ENOENT);
     }
-    // Without waiting, opening as reading: a pipe would otherwise block until something writes
-    // to it. For a regular file the flag changes nothing.
-    FHandle = openat(Folder, Name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Without waiting, and reading so: a name that came to stand for a pipe since it was listed
+    // is read as far as it holds anything, never waited on.
+    FHandle = openat(Folder, Name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (FHandle < 0) {
         throw OpenError(errno);
-    }
-    if (Check == TFileCheck::Listed) {
-        return;
-    }
-    struct stat info {};
-    if (fstat(FHandle, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(FHandle);
-        FHandle = -1;
-        throw OpenError(EISDIR);
     }
 }
 

@@ -12,7 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QToolBar>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -92,6 +98,33 @@ TEST_F(GraphFormWindow, ReadsItsOptionsFromTheRegistryWithTheirDefaults) {
         MakeWindows();
         EXPECT_EQ(OptionsOf(*GraphForm), c.Expected);
         EXPECT_TRUE(MessageLog().empty());
+    }
+}
+
+TEST_F(GraphFormWindow, FontsHaveThePixelSizesTheWindowsGive) {
+    MakeWindows();
+    const struct {
+        const char* Name;
+        QFont Font;
+        const char* Family;
+    } cases[] = {
+        {"graph window", GraphForm->MainWindow()->font(), "MS Sans Serif"},
+        {"its menu bar", GraphForm->MainWindow()->menuBar()->font(), "MS Sans Serif"},
+        {"tool bar", GraphForm->ToolBar1->font(), "Tahoma"},
+        {"tool button", GraphForm->ToolBar1->widgetForAction(GraphForm->tbPrint)->font(), "Tahoma"},
+        {"legend's description", Legend->Memo1->font(), "Arial"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Font.family().toStdString(), c.Family) << c.Name;
+        EXPECT_EQ(c.Font.pixelSize(), 13) << c.Name;
+        EXPECT_FALSE(c.Font.bold()) << c.Name;
+    }
+    // The tool buttons' captions fit their 59 pixels.
+    for (QAction* action :
+         {GraphForm->tbExport, GraphForm->tbPrint, GraphForm->tbLegend, GraphForm->tbSelect}) {
+        const QWidget* button = GraphForm->ToolBar1->widgetForAction(action);
+        EXPECT_LT(QFontMetrics(button->font()).horizontalAdvance(action->text()), button->width())
+            << action->text().toStdString();
     }
 }
 

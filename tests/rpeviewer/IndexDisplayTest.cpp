@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -269,6 +270,29 @@ TEST_F(IndexDisplay, TheFileNameColumnStaysInViewWhenTheGridScrollsAcross) {
         EXPECT_EQ(left, grid.model()->index(0, 5));
         EXPECT_EQ(shownAtLeftEdge(left), std::pair(0, 0));
         EXPECT_GE(grid.visualRect(left).left(), grid.columnWidth(0));
+    });
+}
+
+TEST_F(IndexDisplay, TheFileNameColumnShowsANameOnOneLineClippedAsTheOtherColumnsAre) {
+    // A name that a word-wrapping cell breaks after its hyphen, and one wider than the column.
+    WriteIndex({Record("ZZ252-XB.zpt", "RevA", "RIGHT"), Record("QZT10-47ABCDEF.", "RevA", "")});
+    Show([](QTableView& grid) {
+        auto* fixed = grid.findChild<QTableView*>("FixedColumn");
+        ASSERT_NE(fixed, nullptr);
+        // The title row stands as high as the grid's rows, in the fixed column too.
+        EXPECT_EQ(grid.horizontalHeader()->height(), 24);
+        EXPECT_EQ(fixed->horizontalHeader()->height(), 24);
+        grid.selectionModel()->clear(); // no cell marked as chosen
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(CellText(grid, row, 0));
+            // The fixed column draws its cell as the grid draws it beneath: on one line, cut at
+            // the cell's edge, never shortened with an ellipsis.
+            const QModelIndex cell = grid.model()->index(row, 0);
+            const QImage shown = fixed->viewport()->grab(fixed->visualRect(cell)).toImage();
+            const QImage beneath = grid.viewport()->grab(grid.visualRect(cell)).toImage();
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(shown, beneath);
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/forms/Screen.h"
+#include "platform/printers/PrintDialogs.h"
 #include "platform/printers/Printers.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/ShellRecorder.h"
@@ -18,6 +19,7 @@
 #include "rpeviewer/PrintOptionsForm.h"
 #include "tests/rpeviewer/PrintFixture.h"
 #include "tests/support/EnvironmentScope.h"
+#include "tests/support/PrintDialogChoices.h"
 #include "tests/support/RecordArgs.h"
 #include "tests/support/WithoutRootAccess.h"
 
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <csignal>
 #include <filesystem>
@@ -259,6 +262,8 @@ TEST_F(PrintJobsTest, WithoutAPrinterEachJobAsksForItsPdfFile) {
     AnswerSaves({OutDir() + "/graph.pdf", OutDir() + "/data.pdf"});
     Run(&TGraphForm::Print4Click);
     EXPECT_EQ(Titles, (std::vector<std::string>{"Print to File", "Print to File"}));
+    // Each page is proposed under the name its export takes, the data page beside the graph.
+    EXPECT_EQ(Proposed, (std::vector<std::string>{"5123.pdf", OutDir() + "/5123dat.pdf"}));
     const TPdfInfo graph = PdfInfo(OutDir() + "/graph.pdf");
     EXPECT_EQ(graph.Pages, 1);
     EXPECT_GT(graph.Width, graph.Height);
@@ -273,6 +278,37 @@ TEST_F(PrintJobsTest, WithoutAPrinterEachJobAsksForItsPdfFile) {
     EXPECT_EQ(FolderNames(OutDir()), (std::vector<std::string>{"data.pdf", "graph.pdf"}));
     EXPECT_TRUE(Shell.Requests().empty());
     EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+TEST_F(PrintJobsTest, PrintBothToAFileChosenInThePrinterSetUpKeepsBothPages) {
+    Printer()->SetOutputFolder("");
+    LoadSample("KZB10-64.zpt", "RIGHT");
+    const std::string graph = OutDir() + "/graph.pdf";
+    Responder.OnModalForm = [](TForm& Form) {
+        Form.FindControl<QRadioButton>("rbBoth")->setChecked(true);
+        Form.FindControl<QPushButton>("Button3")->click();
+        return mrOk;
+    };
+    Responder.OnPrinterSetupDialog = [&](TPrinterSetupDialog& Dialog) {
+        ChoosePdfFile(Dialog.QtDialog(), graph);
+        return true;
+    };
+    // The data page's job asks for its file; the person takes what is proposed.
+    Responder.OnFileDialog = [this](TFileDialog& Dialog) {
+        Proposed.push_back(Dialog.FileName());
+        return true;
+    };
+    Run(&TGraphForm::Print4Click);
+
+    EXPECT_EQ(Proposed, std::vector<std::string>{OutDir() + "/5123dat.pdf"});
+    EXPECT_TRUE(Messages().empty()) << "no file is replaced";
+    EXPECT_EQ(FolderNames(OutDir()), (std::vector<std::string>{"5123dat.pdf", "graph.pdf"}));
+    const TPdfInfo graphPage = PdfInfo(graph);
+    EXPECT_EQ(graphPage.Pages, 1);
+    EXPECT_GT(graphPage.Width, graphPage.Height);
+    const TPdfInfo dataPage = PdfInfo(OutDir() + "/5123dat.pdf");
+    EXPECT_EQ(dataPage.Pages, 1);
+    EXPECT_LT(dataPage.Width, dataPage.Height);
 }
 
 // --- Pictures ---
@@ -796,7 +832,8 @@ TEST_F(PrintRunTest, TextExportOfAMissingFileReportsTheFailureOnly) {
     Run(&TGraphForm::ExportDataClick);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_EQ(MessageLog()[0].Text, "Cannot open file " + DataDir() + "/P.zpt.");
+    EXPECT_EQ(MessageLog()[0].Text,
+              "Cannot open file " + DataDir() + "/P.zpt: No such file or directory.");
     EXPECT_FALSE(FileExists(OutDir() + "/copy.txt"));
     EXPECT_TRUE(Shell.Requests().empty());
     EXPECT_EQ(Screen->Cursor(), crDefault);

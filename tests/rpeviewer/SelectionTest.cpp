@@ -15,11 +15,15 @@
 #include "tests/support/EncodedText.h"
 
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -69,6 +73,32 @@ protected:
         list->setCurrentItem(found.first());
     }
 
+    // A press on the item From and a release on the item To of the list box, with the mouse
+    // moved between them, as the window receives them from the screen; a click when they are
+    // the same item.
+    void Drag(const char* ListName, const std::string& From, const std::string& To) {
+        QListWidget* list = List(ListName);
+        QMainWindow* window = Select->MainWindow();
+        if (!window->isVisible()) {
+            window->show();
+        }
+        const auto at = [&](const std::string& Text) {
+            const auto found = list->findItems(QString::fromStdString(Text), Qt::MatchExactly);
+            EXPECT_EQ(found.size(), 1) << Text;
+            const QRect item = list->visualItemRect(found.value(0));
+            return list->viewport()->mapTo(window, item.center());
+        };
+        QWindow* screen = window->windowHandle();
+        QTest::mousePress(screen, Qt::LeftButton, {}, at(From));
+        QTest::mouseMove(screen, at(To));
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, at(To));
+    }
+    void Click(const char* ListName, const std::string& Text) { Drag(ListName, Text, Text); }
+    std::string Chosen(const char* ListName) const {
+        const QList<QListWidgetItem*> items = List(ListName)->selectedItems();
+        return items.size() == 1 ? items[0]->text().toStdString() : std::string();
+    }
+
     // The file names the graph window was opened with.
     std::vector<std::string> Opened;
     // Answers the choice dialog; unset, it is cancelled.
@@ -92,6 +122,17 @@ TEST_F(Selection, AFirstStartBuildsTheIndexShowsItAndFillsTheLists) {
     ModalCaptions.clear();
     Select->LoadIndex();
     EXPECT_EQ(ModalCaptions, std::vector<std::string>{}) << "an index that opens is not rebuilt";
+}
+
+TEST_F(Selection, APipeAtTheIndexNameIsNotWaitedOnButBuiltAnew) {
+    ASSERT_EQ(mkfifo((ExeDir() + "FileIndx.dat").c_str(), 0600), 0);
+    Select->LoadIndex();
+
+    EXPECT_EQ(ModalCaptions, std::vector<std::string>{"File Index Display"});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(IndexBytes().size(), 6 * 380u) << "a file in place of the pipe";
+    EXPECT_EQ(Items(List("ListBox3")),
+              (std::vector<std::string>{"QFP6-59", "QFP6-64", "QKG8-107", "QWD6-59", "QZT10-47"}));
 }
 
 TEST_F(Selection, TheListsHoldEachTextOnceSortedWithoutRegardToCase) {
@@ -156,6 +197,49 @@ TEST_F(Selection, RangesAndTypesNarrowTheListsToTheRecordsThatCoverThem) {
     EXPECT_EQ(Opened, std::vector<std::string>{});
 }
 
+TEST_F(Selection, EveryChangeOfTheChosenItemRunsItsHandlerOnceHoweverItComes) {
+    Select->LoadIndex();
+    const std::vector<std::string> allModels = {"QFP6-59", "QFP6-64", "QKG8-107", "QWD6-59",
+                                                "QZT10-47"};
+
+    // A press on one range and a release on another chooses the second.
+    Drag("ListBox1", " 5.925-6.425", "10.700-11.700");
+    EXPECT_EQ(Chosen("ListBox1"), "10.700-11.700");
+    EXPECT_EQ(Items(List("ListBox2")), std::vector<std::string>{"QKG"});
+    EXPECT_EQ(Items(List("ListBox3")), std::vector<std::string>{"QKG8-107"});
+    Click("ListBox1", " 5.925-6.425");
+    EXPECT_EQ(Items(List("ListBox2")), (std::vector<std::string>{"QFP", "QWD", "QZT"}));
+    // The keyboard chooses as well.
+    QTest::keyClick(List("ListBox1"), Qt::Key_Up);
+    EXPECT_EQ(Chosen("ListBox1"), "   ALL   ");
+    EXPECT_EQ(Items(List("ListBox3")), allModels);
+    Drag("ListBox2", "QWD", "QFP");
+    EXPECT_EQ(Items(List("ListBox3")), (std::vector<std::string>{"QFP6-59", "QFP6-64"}));
+    EXPECT_EQ(Opened, std::vector<std::string>{});
+
+    // A model: dragged to, clicked, clicked again when chosen, moved to by keyboard: each opens
+    // its pattern once.
+    Click("ListBox1", "   ALL   ");
+    Drag("ListBox3", "QFP6-59", "QFP6-64");
+    EXPECT_EQ(Opened, std::vector<std::string>{"QFP6-64.zpt"});
+    Click("ListBox3", "QKG8-107");
+    Click("ListBox3", "QKG8-107");
+    QTest::keyClick(List("ListBox3"), Qt::Key_Down);
+    EXPECT_EQ(Opened, (std::vector<std::string>{"QFP6-64.zpt", "QKG8-107.zpt", "QKG8-107.zpt",
+                                                "QWD6-59.zpt"}));
+    // A press on the chosen model and a release off the list's items chooses nothing new.
+    QListWidget* models = List("ListBox3");
+    QWindow* screen = Select->MainWindow()->windowHandle();
+    const QPoint chosen = models->viewport()->mapTo(
+        Select->MainWindow(), models->visualItemRect(models->currentItem()).center());
+    const QPoint below = models->viewport()->mapTo(Select->MainWindow(),
+                                                   QPoint(5, models->viewport()->height() - 2));
+    QTest::mousePress(screen, Qt::LeftButton, {}, chosen);
+    QTest::mouseMove(screen, below);
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, below);
+    EXPECT_EQ(Opened.size(), 4u);
+}
+
 TEST_F(Selection, AModelWithOneFileOpensItAndOneWithSeveralAsksWhichFirst) {
     Select->LoadIndex();
     Pick("ListBox3", "QFP6-64");
@@ -183,7 +267,7 @@ TEST_F(Selection, AModelWithOneFileOpensItAndOneWithSeveralAsksWhichFirst) {
         ChooseDlg->BitBtn1->click();
         return mrNone;
     };
-    List("ListBox3")->itemClicked(List("ListBox3")->currentItem()); // the same model again
+    Click("ListBox3", "QZT10-47"); // the same model again
     EXPECT_EQ(Opened, (std::vector<std::string>{"QZT10-47A.zpt", "QZT10-47B.zpt"}));
     EXPECT_EQ(Select->Choice, 1);
 }
@@ -246,7 +330,7 @@ TEST_F(Selection, AChoiceDialogClosedWithoutACandidateOpensNothing) {
         ChooseDlg->BitBtn1->click();
         return mrNone;
     };
-    List("ListBox3")->itemClicked(List("ListBox3")->currentItem());
+    Click("ListBox3", "QZT10-47"); // the same model again
     EXPECT_EQ(Messages(), std::vector<std::string>{"Please select an antenna"});
     EXPECT_EQ(Opened, std::vector<std::string>{});
     EXPECT_EQ(Select->Choice, 4);

@@ -203,7 +203,8 @@ TEST(FilterDataSet, UnreadableFileNamesTheResolvedPath) {
     ASSERT_EQ(bind(handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     TFilterDataSet table(nullptr);
     table.SetFileName(name);
-    EXPECT_EQ(MessageOf([&] { table.Open(); }), "Cannot open file " + name);
+    EXPECT_EQ(MessageOf([&] { table.Open(); }),
+              "Cannot open file " + name + ": Is a socket, not a regular file");
     close(handle);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(FileStream, FixedRecordsWrittenAreReadBackUntilAReadReturnsNothing) {
     TempDir dir;
@@ -54,7 +55,17 @@ TEST(FileStream, FailuresNameTheFile) {
         TFileStream in(dir.File("none.dat"), fmOpenRead);
         FAIL();
     } catch (const EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + dir.File("none.dat"));
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file " + dir.File("none.dat") + ": No such file or directory");
+    }
+    // A pipe would keep the open waiting for a writer: it is refused at once.
+    ASSERT_EQ(mkfifo(dir.File("pipe.dat").c_str(), 0600), 0);
+    try {
+        TFileStream in(dir.File("pipe.dat"), fmOpenRead);
+        FAIL();
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + dir.File("pipe.dat") +
+                                   ": Is a named pipe, not a regular file");
     }
     try {
         TFileStream out(dir.File("no/folder.dat"), fmCreate);

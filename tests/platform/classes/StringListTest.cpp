@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -216,9 +217,20 @@ TEST(StringList, FileFailuresNameTheFileAndKeepTheOldContent) {
         list.LoadFromFile(dir.File("missing.txt"));
         FAIL();
     } catch (const EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + dir.File("missing.txt"));
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file " + dir.File("missing.txt") + ": No such file or directory");
     }
     EXPECT_THROW(list.LoadFromFile(dir.Path()), EFOpenError);
+    // A pipe would keep the open waiting for a writer: it is refused at once.
+    const TempDir pipes;
+    ASSERT_EQ(mkfifo(pipes.File("pipe.txt").c_str(), 0600), 0);
+    try {
+        list.LoadFromFile(pipes.File("pipe.txt"));
+        FAIL();
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + pipes.File("pipe.txt") +
+                                   ": Is a named pipe, not a regular file");
+    }
 
     const std::string target = dir.File("missing/FileIndx.txt");
     try {

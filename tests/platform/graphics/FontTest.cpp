@@ -71,12 +71,9 @@ TEST(FontSize, PointsTurnIntoHeightsAtTheFontsResolution) {
 
 TEST(FontSubstitutes, TheProgramsFacesFindFacesOfThisSystem) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Arial", "Liberation Sans"},
-        {"TIMES NEW ROMAN", "Liberation Serif"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"MS Shell Dlg", "Liberation Sans"},
-        {"Tahoma", "DejaVu Sans"},
-        {"Verdana", "DejaVu Sans"},
+        {"Arial", "Liberation Sans"},         {"TIMES NEW ROMAN", "Liberation Serif"},
+        {"MS Sans Serif", "Liberation Sans"}, {"MS Shell Dlg", "Liberation Sans"},
+        {"Tahoma", "Liberation Sans"},        {"Verdana", "DejaVu Sans"},
         {"8514oem", "DejaVu Sans Mono"},
     };
     for (const auto& [face, family] : cases) {

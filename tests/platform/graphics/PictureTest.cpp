@@ -11,6 +11,7 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <typeinfo>
 
 namespace {
@@ -85,9 +86,14 @@ TEST(Picture, AFileItCannotReadLeavesTheOldPictureAndSaysWhy) {
     TPicture picture;
     picture.SetGraphic(&old);
     const std::string broken = dir.Write("broken.gif", "not a picture");
+    // A pipe would keep the open waiting for a writer.
+    const std::string pipe = dir.File("pipe.gif");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {dir.File("plan.tif"), "Unknown picture file extension (.tif)"},
-        {dir.File("missing.gif"), "Cannot open file " + dir.File("missing.gif")},
+        {dir.File("missing.gif"),
+         "Cannot open file " + dir.File("missing.gif") + ": No such file or directory"},
+        {pipe, "Cannot open file " + pipe + ": Is a named pipe, not a regular file"},
         {broken, "GIF image is not valid"},
     };
     for (const auto& [file, message] : cases) {

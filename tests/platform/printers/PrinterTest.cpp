@@ -238,6 +238,12 @@ TEST(Printer, WithoutAPrinterEachJobAsksForItsPdfFile) {
     EXPECT_EQ(PdfInfo(dir.File("second.pdf")).Pages, 1);
     EXPECT_EQ(proposed,
               (std::vector<std::string>{"", dir.File("first.pdf"), dir.File("first.pdf")}));
+    // A job with a title proposes a file of its own beside the last one.
+    printer->SetTitle("5123/dat");
+    answers = {dir.File("third.pdf")};
+    job();
+    EXPECT_EQ(proposed.back(), dir.File("5123_dat.pdf"));
+    EXPECT_EQ(PdfInfo(dir.File("second.pdf")).Pages, 1) << "the file before stays";
 }
 
 TEST(Printer, APdfFileNamedInADialogTakesTheNextJobOnly) {

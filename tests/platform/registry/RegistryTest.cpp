@@ -3,6 +3,7 @@
 #include "tests/platform/registry/RegistryFixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -145,4 +146,19 @@ TEST_F(RegistryTest, KeyNamesThatCannotBeStoredAreRefused) {
     EXPECT_EQ(RegistryError([&] { reg.WriteString("two\nlines", "x"); }),
               "Failed to set data for 'two\nlines'");
     EXPECT_EQ(StoreText(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n");
+}
+
+TEST_F(RegistryTest, AStoreThatIsNoFileIsRefusedAtOnceAndLeftAsItIs) {
+    // A pipe would keep the read waiting for a writer for ever.
+    ASSERT_EQ(mkfifo(StoreFile().c_str(), 0600), 0);
+    TRegistry reg;
+    EXPECT_EQ(RegistryError([&] { reg.OpenKey("Software\\Varnok", false); }),
+              "The registry file " + StoreFile() +
+                  " cannot be read: Is a named pipe, not a regular file");
+    EXPECT_EQ(RegistryError([&] { reg.OpenKey("Software\\Varnok", true); }),
+              "The registry file " + StoreFile() +
+                  " cannot be read: Is a named pipe, not a regular file");
+    struct stat info {};
+    ASSERT_EQ(lstat(StoreFile().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
