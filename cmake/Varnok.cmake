@@ -35,10 +35,9 @@ endfunction()
 # CORE needs Qt Core alone (platform_core and what builds on it alone), WIDGETS Qt's screen
 # libraries, TESTS GoogleTest as well.
 # GCC before 13 drops the diagnostic pragmas of the headers it precompiles. libstdc++ 12 holds back
-# with such pragmas its optimiser's known false -Warray-bounds and -Wstringop-* reports on
-# std::string (bits/char_traits.h), which -Werror would then turn into errors wherever strings are
-# joined; with such a GCC the targets that use precompiled headers turn those three warnings off
-# themselves, as the library meant to.
+# with such pragmas its optimiser's known false -Warray-bounds report on moving a std::string that
+# operator+ joined (bits/char_traits.h), which -Werror then turns into an error; every warning stays
+# on, and the few places that met it join their strings with append instead.
 option(VARNOK_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
 set(VARNOK_PCH_CORE
     <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
@@ -50,10 +49,6 @@ set(VARNOK_PCH_TESTS ${VARNOK_PCH_WIDGETS}
 function(varnok_precompile_headers target group)
     if(NOT VARNOK_PCH)
         return()
-    endif()
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        target_compile_options(${target} PRIVATE
-            -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
     get_property(owner GLOBAL PROPERTY VARNOK_PCH_OWNER_${group})
     if(owner)
