@@ -339,7 +339,11 @@ void TfrmAntCat::ViewRPEExecute() {
         launched = false;
     }
     if (!launched) {
-        MessageDlg(std::string(SRPELaunchFailed) + "\r\n" + SRPEDownload + MakerDetails::WebAddress,
+        // append, not +: GCC 12 falsely reports -Warray-bounds on moving a joined string.
+        MessageDlg(std::string(SRPELaunchFailed)
+                       .append("\r\n")
+                       .append(SRPEDownload)
+                       .append(MakerDetails::WebAddress),
                    mtInformation, mbOK);
     }
 }

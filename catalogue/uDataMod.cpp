@@ -195,7 +195,10 @@ std::string TDataMod::GetPartNumber() const {
 }
 
 void TDataMod::ShowError(const std::string& Message, const std::string& Context) {
-    MessageDlg(std::string(SErrorEncountered) + "\r" + Message + "\r\n" + Context, mtError, mbOK);
+    // append, not +: GCC 12 falsely reports -Warray-bounds on moving a joined string.
+    MessageDlg(
+        std::string(SErrorEncountered).append("\r").append(Message).append("\r\n").append(Context),
+        mtError, mbOK);
 }
 
 void TDataMod::ShowInfo(const std::string& Message) {

@@ -31,17 +31,19 @@ endfunction()
 # are parsed once for a group of targets instead of once for each unit. Headers of our own stay
 # out, so that changing one rebuilds only the units that include it. A group is built for its
 # first target and reused by the others, which share its compiler options and definitions.
-#   varnok_precompile_headers(<target> CORE|WIDGETS|TESTS)
-# CORE needs Qt Core alone (platform_core and what builds on it alone), WIDGETS Qt's screen
-# libraries, TESTS GoogleTest as well.
+#   varnok_precompile_headers(<target> PLAIN|CORE|WIDGETS|TESTS)
+# PLAIN holds the standard library alone, for code that uses no Qt (platform_core, texttable): a Qt
+# header in a precompiled header makes every object of its target reference Qt (qt_version_tag),
+# so that a program of the table engine alone would load Qt Core and ICU. CORE adds Qt Core, WIDGETS
+# Qt's screen libraries, TESTS GoogleTest as well.
 # GCC before 13 drops the diagnostic pragmas of the headers it precompiles. libstdc++ 12 holds back
-# with such pragmas its optimiser's known false -Warray-bounds and -Wstringop-* reports on
-# std::string (bits/char_traits.h), which -Werror would then turn into errors wherever strings are
-# joined; with such a GCC the targets that use precompiled headers turn those three warnings off
-# themselves, as the library meant to.
+# with such pragmas its optimiser's known false -Warray-bounds report on moving a std::string that
+# operator+ joined (bits/char_traits.h), which -Werror then turns into an error; every warning stays
+# on, and the few places that met it join their strings with append instead.
 option(VARNOK_PCH "Precompile the standard, Qt and GoogleTest headers" ON)
-set(VARNOK_PCH_CORE
-    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
+set(VARNOK_PCH_PLAIN
+    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+set(VARNOK_PCH_CORE ${VARNOK_PCH_PLAIN}
     <QByteArray> <QObject> <QString> <QStringList>)
 set(VARNOK_PCH_WIDGETS ${VARNOK_PCH_CORE}
     <QApplication> <QDialog> <QImage> <QPainter> <QWidget>)
@@ -50,10 +52,6 @@ set(VARNOK_PCH_TESTS ${VARNOK_PCH_WIDGETS}
 function(varnok_precompile_headers target group)
     if(NOT VARNOK_PCH)
         return()
-    endif()
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        target_compile_options(${target} PRIVATE
-            -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
     get_property(owner GLOBAL PROPERTY VARNOK_PCH_OWNER_${group})
     if(owner)

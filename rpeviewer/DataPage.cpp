@@ -84,8 +84,10 @@ void PrintLetterhead(TPrint& Print) {
     band(225, 962, MakerDetails::MakerName);
     band(225, 975, MakerDetails::Street);
     band(225, 987, MakerDetails::CityLine);
-    band(575, 966, std::string("Corporate Web Site:  ") + MakerDetails::WebAddress);
-    band(575, 983, std::string("Customer Service Center: ") + MakerDetails::CustomerServicePhone);
+    // append, not +: GCC 12 falsely reports -Warray-bounds on moving a joined string.
+    band(575, 966, std::string("Corporate Web Site:  ").append(MakerDetails::WebAddress));
+    band(575, 983,
+         std::string("Customer Service Center: ").append(MakerDetails::CustomerServicePhone));
 }
 
 void PrintDataHeader(TPrint& Print, const TIndexRecord& Rec, const TPageOptions& Options) {

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,22 @@ bool IsDigit(char C) {
     return C >= '0' && C <= '9';
 }
 
+// Whether a keyword that is not "NUPOIN" is still that keyword written otherwise: in another
+// case, or with characters 0 to 32 around it, as SameText(Trim(Key), "NUPOIN") would find it.
+bool IsPointsKeywordWrittenOtherwise(std::string_view Key) {
+    while (!Key.empty() && static_cast<unsigned char>(Key.front()) <= ' ') {
+        Key.remove_prefix(1);
+    }
+    while (!Key.empty() && static_cast<unsigned char>(Key.back()) <= ' ') {
+        Key.remove_suffix(1);
+    }
+    constexpr std::string_view points = "NUPOIN";
+    return Key.size() == points.size() &&
+           std::equal(Key.begin(), Key.end(), points.begin(), [](char C, char Upper) {
+               return (C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C) == Upper;
+           });
+}
+
 // A regular file, after following a symbolic link: a folder, a pipe or a device named like a
 // pattern file is passed over as a hidden file is. The entry's type answers where the folder
 // gives it; a link, or an entry of unknown type, is looked up.
@@ -69,10 +86,12 @@ bool IsRegularFile(DIR* Folder, const dirent& Entry) {
     }
 }
 
-// The order in which the folder search yields names: without regard to case, then by case.
-bool SearchOrder(const std::string& A, const std::string& B) {
-    const int byText = CompareText(A, B);
-    return byText != 0 ? byText < 0 : CompareStr(A, B) < 0;
+// A name with its key in the order in which the folder search yields names: without regard to
+// case, then by case. Sorted as pairs, the key in upper case compares as CompareText, the name
+// itself as CompareStr; each name is upper-cased once, not at every comparison.
+std::pair<std::string, std::string> SearchKeyed(std::string Name) {
+    std::string key = UpperCase(Name);
+    return {std::move(key), std::move(Name)};
 }
 
 // Records are written to the new index in blocks of about this many bytes.
@@ -225,7 +244,7 @@ void TIndexRebuild::ScanFolder(const std::function<void(const std::string& Name)
     if (!folder) {
         throw unreadable();
     }
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, std::string>> names;
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(folder.get());
@@ -238,15 +257,15 @@ void TIndexRebuild::ScanFolder(const std::function<void(const std::string& Name)
         // Hidden entries, "." and ".." among them, are passed over.
         if (entry->d_name[0] != '.' && MatchesMask(entry->d_name, FileMask) &&
             IsRegularFile(folder.get(), *entry)) {
-            names.emplace_back(entry->d_name);
+            names.push_back(SearchKeyed(entry->d_name));
         }
     }
-    std::sort(names.begin(), names.end(), SearchOrder);
+    std::sort(names.begin(), names.end());
     // The files are opened in the folder as it was listed.
     FSearchFolder = dirfd(folder.get());
     const std::unique_ptr<int, void (*)(int*)> closing(&FSearchFolder,
                                                        [](int* Handle) { *Handle = -1; });
-    for (const std::string& name : names) {
+    for (const auto& [key, name] : names) {
         Action(name);
     }
 }
@@ -280,18 +299,20 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
     }
 }
 
-bool TIndexRebuild::ParseHeader(const std::string& FirstLine) {
+bool TIndexRebuild::ParseHeader(std::string Line) {
     using namespace std::string_view_literals;
-    std::string keyword = FirstLine;
-    std::string value;
-    SplitHeaderLine(keyword, value);
     FPointsKeywordAsWritten.clear();
-    for (std::string_view key = keyword; key != "NUPOIN"sv; key = keyword) {
-        if (FPointsKeywordAsWritten.empty() && SameText(Trim(keyword), "NUPOIN")) {
-            FPointsKeywordAsWritten = keyword; // not read as the points line
+    // Most lines are passed over: their parts stay views into the line, and only the values
+    // kept become strings.
+    for (THeaderLine parts = HeaderLineParts(Line); parts.Keyword != "NUPOIN"sv;
+         parts = HeaderLineParts(Line)) {
+        const std::string_view key = parts.Keyword;
+        const std::string_view value = parts.Value;
+        if (FPointsKeywordAsWritten.empty() && IsPointsKeywordWrittenOtherwise(key)) {
+            FPointsKeywordAsWritten = key; // not read as the points line
         }
         if (key == "MODNUM"sv) {
-            StoreModelNumber(value);
+            StoreModelNumber(std::string(value));
         } else if (key == "FEDORN"sv) {
             IndexRec.Feed = value;
         } else if (key == "DESCR1"sv) {
@@ -299,22 +320,23 @@ bool TIndexRebuild::ParseHeader(const std::string& FirstLine) {
         } else if (key == "DESCR2"sv) {
             IndexRec.Descr2 = value;
         } else if (key == "DTDATA"sv) {
-            StoreDate(value.find("null") != std::string::npos ? value : FormatDate(value));
+            StoreDate(value.find("null") != std::string_view::npos
+                          ? std::string(value)
+                          : FormatDate(std::string(value)));
         } else if (key == "PATNUM"sv) {
-            StoreRpeNumber(value);
+            StoreRpeNumber(std::string(value));
         } else if (key == "LOWFRQ"sv) {
-            IndexRec.LowFreq = Gigahertz(value);
+            IndexRec.LowFreq = Gigahertz(std::string(value));
         } else if (key == "HGHFRQ"sv) {
-            IndexRec.HighFreq = Gigahertz(value);
+            IndexRec.HighFreq = Gigahertz(std::string(value));
             StoreFrequencyRange();
         } else if (key == "MDGAIN"sv) {
-            StoreGain(value);
+            StoreGain(std::string(value));
         }
         if (DataFile->Eof()) {
             return false;
         }
-        DataFile->ReadLn(keyword);
-        SplitHeaderLine(keyword, value);
+        DataFile->ReadLn(Line);
     }
     return true;
 }

@@ -111,3 +111,9 @@ std::string IndexNumberText(double Value, int Decimals);
 // colon; not trimmed) and Value the text after that comma trimmed of characters 0 to 32 at both
 // ends. A line without a comma gives an empty keyword and the whole trimmed line as value.
 void SplitHeaderLine(std::string& Line, std::string& Value);
+// The same parts as views into Line, for a scan that looks at most lines' keywords alone.
+struct THeaderLine {
+    std::string_view Keyword;
+    std::string_view Value;
+};
+THeaderLine HeaderLineParts(std::string_view Line);

@@ -9,7 +9,8 @@
 //   with the file names in the order of the model numbers and against it; the floor is reading
 //   FileIndx.dat whole.
 // Each benchmark reports the medians of both sides (work_ms, floor_ms) and the median of the
-// ratios pair by pair (ratio).
+// ratios pair by pair (ratio); the rebuild also the index display's part of it, timed alone
+// (part_ms), and the rest of it against the floor (ratio_without_part).
 //
 // The pattern files are the sample installation's, copied under 10,000 names into a temporary
 // folder; the viewer's program folder, current folder and registry file lie there too.
@@ -46,6 +47,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -205,23 +207,35 @@ double SecondsOf(const TWork& Work) {
 }
 
 // Times Work and Floor in turn, once per iteration, after one run of each; the iteration's time
-// is Work's.
-template <class TWork, class TFloor>
-void Paired(benchmark::State& State, const TWork& Work, const TFloor& Floor) {
+// is Work's. Part, when given, is a part of Work timed alone after each pair (part_ms), and
+// Work less it is set against the floor too (ratio_without_part).
+template <class TWork, class TFloor, class TPart = std::nullptr_t>
+void Paired(benchmark::State& State, const TWork& Work, const TFloor& Floor,
+            const TPart& Part = nullptr) {
     Floor();
     Work();
     std::vector<double> work;
     std::vector<double> floor;
     std::vector<double> ratios;
+    std::vector<double> part;
+    std::vector<double> ratiosWithoutPart;
     for (auto _ : State) {
         floor.push_back(SecondsOf(Floor));
         work.push_back(SecondsOf(Work));
         ratios.push_back(work.back() / floor.back());
         State.SetIterationTime(work.back());
+        if constexpr (!std::is_null_pointer_v<TPart>) {
+            part.push_back(SecondsOf(Part));
+            ratiosWithoutPart.push_back((work.back() - part.back()) / floor.back());
+        }
     }
     State.counters["work_ms"] = Median(work) * 1000;
     State.counters["floor_ms"] = Median(floor) * 1000;
     State.counters["ratio"] = Median(ratios);
+    if (!part.empty()) {
+        State.counters["part_ms"] = Median(part) * 1000;
+        State.counters["ratio_without_part"] = Median(ratiosWithoutPart);
+    }
     if (!MessageLog().empty()) {
         State.SkipWithError(MessageLog().front().Text.c_str());
     }
@@ -232,9 +246,12 @@ void BM_RebuildAgainstHeaderScan(benchmark::State& State) {
     WritePatternFiles(viewer.DataDir());
     TCloseTheDisplay closeTheDisplay;
     const TResponderScope answer(&closeTheDisplay);
+    // The part of the rebuild that is the index display: the index just written loaded into it,
+    // shown, painted and closed, which writes FileIndx.txt.
     Paired(
         State, [] { RefreshForm->RebuildIndex(); },
-        [&] { benchmark::DoNotOptimize(ScanHeaders(viewer.DataDir())); });
+        [&] { benchmark::DoNotOptimize(ScanHeaders(viewer.DataDir())); },
+        [] { IndexFileForm->ShowIndex(); });
     State.counters["items"] = static_cast<double>(fs::file_size(viewer.IndexFile()) / 380);
 }
 

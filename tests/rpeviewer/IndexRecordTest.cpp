@@ -169,6 +169,12 @@ TEST(IndexNumberText, RoundsTheExactValueHalfAwayFromZeroWithTheUsersSeparator) 
         {-0.0004, 3, '.', "0.000"},
         {10.7, 3, '.', "10.700"},
         {5.925, 3, ',', "5,925"},
+        {0.0625, 3, '.', "0.063"}, // an exact half at the third decimal
+        // Beyond whole-number arithmetic: more decimals, very large and very small values.
+        {2.675, 4, '.', "2.6750"},
+        {1e20, 1, '.', "100000000000000000000.0"},
+        {0.0015, 3, '.', "0.002"},
+        {-0.00049, 3, '.', "0.000"},
     };
     for (const TCase& c : cases) {
         const TDecimalSeparatorScope separator(c.Separator);
