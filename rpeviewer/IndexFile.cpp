@@ -1,7 +1,7 @@
 #include "rpeviewer/IndexFile.h"
 
 #include "platform/classes/Streams.h"
-#include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/Characters.h"
 #include "platform/sysutils/Conversions.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileSearch.h"

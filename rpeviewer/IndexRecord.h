@@ -4,7 +4,7 @@
 // padding), and the value the viewer's windows pass to each other. SplitHeaderLine splits one
 // header line of a pattern file into its keyword and its value.
 
-#include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/Characters.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #include "rpeviewer/PageText.h"
 
 #include "platform/graphics/Canvas.h"
-#include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/Characters.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include "texttable/uExprFilter.h"
 
-#include "platform/sysutils/CodePage.h"
+#include "platform/sysutils/Characters.h"
 
 #include <span>
 

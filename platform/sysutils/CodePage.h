@@ -2,16 +2,16 @@
 // Text crosses between the programs' 8-bit strings and Qt's Unicode strings here, and only here.
 // A stored text (a table, a pattern file, an index) is bytes; it shows as characters: bytes that
 // form valid UTF-8 beyond plain ASCII (a file written on today's systems) as UTF-8, all others as
-// Windows-1252, the system's code page. StoredText.h holds a stored text a person may change.
+// Windows-1252, the system's code page (Characters.h judges which). StoredText.h holds a stored
+// text a person may change.
+
+#include "platform/sysutils/Characters.h"
 
 #include <QString>
-#include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
-// Windows-1252 bytes to Unicode; the five unassigned codes map to the C1 controls of the same
-// value, so every byte survives the round trip.
+// Windows-1252 bytes to Unicode, every byte a character of its own (Windows1252Character).
 QString ToQString(const std::string& text);
 
 // Unicode to Windows-1252 bytes; a character the code page lacks becomes '?'. For the programs'
@@ -21,27 +21,5 @@ std::string FromQString(const QString& text);
 // The characters in Windows-1252, or nothing when the code page lacks one of them.
 std::optional<std::string> ToWindows1252(const QString& text);
 
-// Whether the bytes form valid UTF-8 beyond plain ASCII: the texts that show as UTF-8. Plain
-// ASCII reads the same in either encoding and answers false.
-bool IsUtf8BeyondAscii(std::string_view text);
-
 // The characters a stored text shows: as UTF-8 where IsUtf8BeyondAscii, else as Windows-1252.
 QString ToScreenQString(const std::string& text);
-
-// The same characters, one code point each, for matching them one by one.
-std::u32string ScreenCharacters(std::string_view text);
-
-// Whether cutting the text before the byte at pos keeps its characters whole in its own encoding,
-// which utf8 gives (IsUtf8BeyondAscii of the whole text): in Windows-1252 every byte is a
-// character, in UTF-8 every byte but a continuation byte starts one. The end is a whole cut too.
-inline bool IsWholeCharacterCut(std::string_view text, std::size_t pos, bool utf8) {
-    return pos >= text.size() || !utf8 || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
-}
-
-// The first length bytes of the text, or fewer so that it ends at a whole character of its own
-// encoding.
-std::string_view WholeCharactersWithin(std::string_view text, std::size_t length);
-
-// Count characters of the text from character first (counted from 0) on, in its own encoding;
-// fewer, or none, where the text ends before them.
-std::string_view CharactersOf(std::string_view text, std::size_t first, std::size_t count);

@@ -34,10 +34,18 @@ TEST(CodePage, OnlyTextBeyondAsciiThatFormsUtf8ShowsAsUtf8) {
     EXPECT_FALSE(IsUtf8BeyondAscii("50\xb0"));
     EXPECT_FALSE(IsUtf8BeyondAscii("plain ASCII")) << "ASCII reads the same either way";
     EXPECT_FALSE(IsUtf8BeyondAscii(""));
+    // Byte runs shaped like UTF-8 that it forbids: overlong, a surrogate, beyond U+10FFFF, cut.
+    for (const char* forbidden : {"\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                  "\xf5\x80\x80\x80", "ab\xe2\x80"}) {
+        EXPECT_FALSE(IsUtf8BeyondAscii(forbidden)) << forbidden;
+    }
+    EXPECT_TRUE(IsUtf8BeyondAscii("\xf4\x8f\xbf\xbf \xef\xbf\xbf"));
     EXPECT_EQ(ToWindows1252(QString::fromUtf8("50\u00b0 \u2013")), std::string("50\xb0 \x96"));
     EXPECT_EQ(ToWindows1252(QString::fromUtf8("x \u2264 5")), std::nullopt);
     EXPECT_EQ(ScreenCharacters("\xe2\x89\xa4\xb0"), U"\u00e2\u2030\u00a4\u00b0");
     EXPECT_EQ(ScreenCharacters("\xe2\x89\xa4 \xf0\x9f\x93\xa1"), U"\u2264 \U0001f4e1");
+    EXPECT_EQ(ScreenCharacters("\xef\xbb\xbfQPL\xc2\xb0"), U"QPL\u00b0")
+        << "as shown, without its mark";
 }
 
 TEST(CodePage, TextIsCutAtWholeCharactersOfItsOwnEncoding) {
