@@ -75,8 +75,15 @@ std::optional<char> Windows1252Byte(char32_t character) {
 }
 
 bool IsUtf8BeyondAscii(std::string_view text) {
+    // Most texts are plain ASCII, told by one look at each byte.
+    const auto firstBeyond = std::find_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (firstBeyond == text.end()) {
+        return false;
+    }
     bool beyondAscii = false;
-    for (std::size_t pos = 0; pos < text.size();) {
+    for (std::size_t pos = static_cast<std::size_t>(firstBeyond - text.begin());
+         pos < text.size();) {
         const TUtf8Sequence sequence = Utf8SequenceAt(text, pos);
         if (sequence.Length == 0) {
             return false;
