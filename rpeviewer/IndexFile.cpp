@@ -196,6 +196,7 @@ void WriteTextIndex(const std::string& FileName, const std::vector<std::string>&
     std::erase(text, ' ');
     text += "\r\n";
     for (int row = 0; row < Rows; ++row) {
+        const size_t lineStart = text.size();
         for (int col = 0; col < columns; ++col) {
             if (col > 0) {
                 text += ',';
@@ -203,6 +204,11 @@ void WriteTextIndex(const std::string& FileName, const std::vector<std::string>&
             AppendCommaCell(text, Cell(row, col));
         }
         text += "\r\n";
+        // Room for the other lines, taken once, as long as the first one with some to spare.
+        if (row == 0) {
+            text.reserve(text.size() +
+                         (text.size() - lineStart) * 5 / 4 * static_cast<size_t>(Rows));
+        }
     }
     SafeWriteFile(FileName, text);
 }
@@ -278,7 +284,7 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
         DataFile = FSearchFolder >= 0
                        ? std::make_unique<TTextFileReader>(FSearchFolder, Name, TFileCheck::Listed)
                        : std::make_unique<TTextFileReader>(SearchDir + Name);
-        complete = ParseHeader(DataFile->ReadLn());
+        complete = ParseHeader(DataFile->ReadLnView());
         DataFile.reset();
         if (!complete) {
             FLeftOut.Add(Name,
@@ -299,7 +305,7 @@ void TIndexRebuild::IndexDataFile(const std::string& Name) {
     }
 }
 
-bool TIndexRebuild::ParseHeader(std::string Line) {
+bool TIndexRebuild::ParseHeader(std::string_view Line) {
     using namespace std::string_view_literals;
     FPointsKeywordAsWritten.clear();
     // Most lines are passed over: their parts stay views into the line, and only the values
@@ -336,7 +342,7 @@ bool TIndexRebuild::ParseHeader(std::string Line) {
         if (DataFile->Eof()) {
             return false;
         }
-        DataFile->ReadLn(Line);
+        Line = DataFile->ReadLnView();
     }
     return true;
 }

@@ -76,7 +76,7 @@ public:
     // Reads the open data file's header from its first line, which the caller has read, up to
     // the NUPOIN line; false when the file ends before one (the keyword of a line that would be
     // one but for its case or blanks is kept for the notice).
-    bool ParseHeader(std::string Line);
+    bool ParseHeader(std::string_view Line);
     void StoreModelNumber(const std::string& Value);
     void StoreDate(const std::string& Value);
     void StoreRpeNumber(const std::string& Value);

@@ -9,8 +9,9 @@
 //   with the file names in the order of the model numbers and against it; the floor is reading
 //   FileIndx.dat whole.
 // Each benchmark reports the medians of both sides (work_ms, floor_ms) and the median of the
-// ratios pair by pair (ratio); the rebuild also the index display's part of it, timed alone
-// (part_ms), and the rest of it against the floor (ratio_without_part).
+// ratios pair by pair (ratio); the rebuild also two parts of it, each timed alone: the index
+// display (display_ms) and putting the new FileIndx.dat in place (index_write_ms), and the rest
+// of it against the floor (ratio_without_parts).
 //
 // The pattern files are the sample installation's, copied under 10,000 names into a temporary
 // folder; the viewer's program folder, current folder and registry file lie there too.
@@ -20,6 +21,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Responder.h"
 #include "platform/sysutils/FileUtils.h"
+#include "platform/sysutils/SafeFile.h"
 #include "rpeviewer/ChooseDlg.h"
 #include "rpeviewer/DirectorySelect.h"
 #include "rpeviewer/ExportDataForm.h"
@@ -45,6 +47,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -206,35 +209,46 @@ double SecondsOf(const TWork& Work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A part of a benchmark's work, timed alone after each pair: its median is reported as
+// <Name>_ms.
+struct TPart {
+    const char* Name;
+    std::function<void()> Run;
+};
+
 // Times Work and Floor in turn, once per iteration, after one run of each; the iteration's time
-// is Work's. Part, when given, is a part of Work timed alone after each pair (part_ms), and
-// Work less it is set against the floor too (ratio_without_part).
-template <class TWork, class TFloor, class TPart = std::nullptr_t>
+// is Work's. Parts, when given, are parts of Work that do not overlap, each timed alone after
+// each pair, and Work less all of them is set against the floor too (ratio_without_parts).
+template <class TWork, class TFloor>
 void Paired(benchmark::State& State, const TWork& Work, const TFloor& Floor,
-            const TPart& Part = nullptr) {
+            const std::vector<TPart>& Parts = {}) {
     Floor();
     Work();
     std::vector<double> work;
     std::vector<double> floor;
     std::vector<double> ratios;
-    std::vector<double> part;
-    std::vector<double> ratiosWithoutPart;
+    std::vector<std::vector<double>> parts(Parts.size());
+    std::vector<double> ratiosWithoutParts;
     for (auto _ : State) {
         floor.push_back(SecondsOf(Floor));
         work.push_back(SecondsOf(Work));
         ratios.push_back(work.back() / floor.back());
         State.SetIterationTime(work.back());
-        if constexpr (!std::is_null_pointer_v<TPart>) {
-            part.push_back(SecondsOf(Part));
-            ratiosWithoutPart.push_back((work.back() - part.back()) / floor.back());
+        double rest = work.back();
+        for (std::size_t i = 0; i < Parts.size(); ++i) {
+            parts[i].push_back(SecondsOf(Parts[i].Run));
+            rest -= parts[i].back();
         }
+        ratiosWithoutParts.push_back(rest / floor.back());
     }
     State.counters["work_ms"] = Median(work) * 1000;
     State.counters["floor_ms"] = Median(floor) * 1000;
     State.counters["ratio"] = Median(ratios);
-    if (!part.empty()) {
-        State.counters["part_ms"] = Median(part) * 1000;
-        State.counters["ratio_without_part"] = Median(ratiosWithoutPart);
+    for (std::size_t i = 0; i < Parts.size(); ++i) {
+        State.counters[std::string(Parts[i].Name) + "_ms"] = Median(parts[i]) * 1000;
+    }
+    if (!Parts.empty()) {
+        State.counters["ratio_without_parts"] = Median(ratiosWithoutParts);
     }
     if (!MessageLog().empty()) {
         State.SkipWithError(MessageLog().front().Text.c_str());
@@ -246,12 +260,20 @@ void BM_RebuildAgainstHeaderScan(benchmark::State& State) {
     WritePatternFiles(viewer.DataDir());
     TCloseTheDisplay closeTheDisplay;
     const TResponderScope answer(&closeTheDisplay);
-    // The part of the rebuild that is the index display: the index just written loaded into it,
-    // shown, painted and closed, which writes FileIndx.txt.
+    std::string index;
+    // Two parts of the rebuild: the index display (the index just written loaded into it, shown,
+    // painted and closed, which writes FileIndx.txt), and the new FileIndx.dat put in place as
+    // every file that replaces another is (written beside, flushed to the disk, renamed over).
     Paired(
         State, [] { RefreshForm->RebuildIndex(); },
         [&] { benchmark::DoNotOptimize(ScanHeaders(viewer.DataDir())); },
-        [] { IndexFileForm->ShowIndex(); });
+        {{"display", [] { IndexFileForm->ShowIndex(); }},
+         {"index_write", [&] {
+              if (index.empty()) {
+                  index = ReadBytes(viewer.IndexFile());
+              }
+              SafeWriteFile(viewer.IndexFile(), index);
+          }}});
     State.counters["items"] = static_cast<double>(fs::file_size(viewer.IndexFile()) / 380);
 }
 

@@ -81,13 +81,15 @@ bool TTextFileReader::Fill() {
     if (FAtEnd) {
         return false;
     }
-    if (!FBuffer) {
-        FBuffer = std::make_unique_for_overwrite<char[]>(BufferSize);
-    }
     FPosition = 0;
     FLength = 0;
-    // The first block is one page: a reader of the header lines alone seldom needs more.
+    // The first block is one page: a reader of the header lines alone seldom needs more, and the
+    // buffer takes its full size only when a second block is read.
     const size_t block = FFilled ? BufferSize : FirstBlockSize;
+    if (FCapacity < block) {
+        FBuffer = std::make_unique_for_overwrite<char[]>(block);
+        FCapacity = block;
+    }
     ssize_t got = 0;
     do {
         got = read(FHandle, FBuffer.get(), block);
@@ -153,6 +155,39 @@ void TTextFileReader::ReadLn(std::string& Line) {
         }
         return;
     }
+}
+
+std::string_view TTextFileReader::ReadLnView() {
+    if (Fill()) {
+        size_t stop = std::min(NextOf('\r', FNextCR), NextOf('\n', FNextLF));
+        if (const void* end = std::memchr(FBuffer.get() + FPosition, CtrlZ, stop - FPosition)) {
+            stop = static_cast<size_t>(static_cast<const char*>(end) - FBuffer.get());
+        }
+        // A line that goes on in the next block is put together by ReadLn.
+        if (stop < FLength) {
+            const std::string_view line(FBuffer.get() + FPosition, stop - FPosition);
+            const char c = FBuffer[stop];
+            FPosition = stop;
+            if (c == CtrlZ) {
+                return line; // the end of the file, left for Eof to see
+            }
+            ++FPosition;
+            if (c == '\r' && FPosition == FLength) {
+                // Its line feed may start the next block, which takes the place of this one.
+                FLine.assign(line);
+                if (Peek() == '\n') {
+                    ++FPosition;
+                }
+                return FLine;
+            }
+            if (c == '\r' && FBuffer[FPosition] == '\n') {
+                ++FPosition;
+            }
+            return line;
+        }
+    }
+    ReadLn(FLine);
+    return FLine;
 }
 
 bool TTextFileReader::Eof() {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 inline constexpr std::size_t MaxTextLineLength = 65536;
 
@@ -42,6 +43,9 @@ public:
     std::string ReadLn();
     // The same into Line, whose room is reused.
     void ReadLn(std::string& Line);
+    // The same as a view, valid until the next read: into the reader's block where the whole
+    // line lies in it, so that a reader of many short lines copies none of them.
+    std::string_view ReadLnView();
     // True when no character is left or the next one is Ctrl+Z.
     bool Eof();
 
@@ -57,6 +61,9 @@ private:
 
     int FHandle = -1;
     std::unique_ptr<char[]> FBuffer;
+    size_t FCapacity = 0;
+    // The line ReadLnView gives where it does not lie whole in the block.
+    std::string FLine;
     size_t FLength = 0;
     size_t FPosition = 0;
     size_t FNextCR = 0;

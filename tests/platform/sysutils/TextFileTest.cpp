@@ -8,14 +8,15 @@
 
 namespace {
 
-// The lines a reader gives until Eof, then one more read past the end.
-std::vector<std::string> ReadAll(const std::string& file) {
+// The lines a reader gives until Eof, then one more read past the end; as strings or as views.
+std::vector<std::string> ReadAll(const std::string& file, bool asViews = false) {
     TTextFileReader reader(file);
+    const auto next = [&] { return asViews ? std::string(reader.ReadLnView()) : reader.ReadLn(); };
     std::vector<std::string> lines;
     while (!reader.Eof()) {
-        lines.push_back(reader.ReadLn());
+        lines.push_back(next());
     }
-    lines.push_back("<" + reader.ReadLn() + ">");
+    lines.push_back("<" + next() + ">");
     return lines;
 }
 
@@ -50,7 +51,9 @@ TEST(TextFile, PatternFileLineRules) {
         {std::string(65536, 'x') + "\r\n\x1A\r\n", {std::string(65536, 'x'), "<>"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadAll(dir.Write("p.zpt", c.Bytes)), c.Lines) << c.Bytes.substr(0, 20);
+        const std::string file = dir.Write("p.zpt", c.Bytes);
+        EXPECT_EQ(ReadAll(file), c.Lines) << c.Bytes.substr(0, 20);
+        EXPECT_EQ(ReadAll(file, true), c.Lines) << "as views: " << c.Bytes.substr(0, 20);
     }
 }
 
