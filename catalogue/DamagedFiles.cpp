@@ -18,6 +18,13 @@ TDamagedFiles::TFile& TDamagedFiles::In(const std::string& FileName, const TStat
     return file;
 }
 
+void TDamagedFiles::Met(const std::string& FileName, const TState& State) {
+    const auto found = FFiles.find(FileName);
+    if (found != FFiles.end() && found->second.State != State) {
+        FFiles.erase(found);
+    }
+}
+
 bool TDamagedFiles::NoteUnusable(const std::string& FileName, const TState& State) {
     TFile& file = In(FileName, State);
     const bool told = file.Unusable;

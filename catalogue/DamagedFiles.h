@@ -24,6 +24,9 @@ public:
     // Notes that FileName, standing in State, is of no use to any record; true when that is new
     // in that state (the caller tells it now), false when it has been told.
     bool NoteUnusable(const std::string& FileName, const TState& State);
+    // Notes that FileName was read in State: what was known of it in another state is forgotten,
+    // so that it is told again when it is damaged again, even as it was before.
+    void Met(const std::string& FileName, const TState& State);
     // Notes that FileName, standing in State, has the damage Key (one damaged line, say), which
     // leaves the rest of the file in use; true when that damage is new in that state (the caller
     // tells it now), false when it has been told.

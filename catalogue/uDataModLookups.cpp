@@ -92,7 +92,9 @@ bool TDataMod::RunLookup(std::initializer_list<TFilterDataSet*> Tables, const ch
         return false;
     }
     try {
-        return Narrow();
+        const bool found = Narrow();
+        FDamagedFiles.Met(file, state);
+        return found;
     } catch (const EDamagedLine& e) {
         // Only this antenna goes without; the message names the line, told once.
         closeTables();

@@ -244,10 +244,19 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
          [](MainWindow& t) { return !t.StatusTexts()[0].empty(); }, Cut(1, 2),
          only("Desc|USPrice\r\n")},
     };
-    enum TKind { dkShort, dkUnusable, dkEmpty, dkRandom, dkRandomCutByNul, dkFolder, dkUnreadable };
+    enum TKind {
+        dkShort,
+        dkUnusable,
+        dkEmpty,
+        dkRandom,
+        dkRandomCutByNul,
+        dkFolder,
+        dkUnreadable,
+        dkMissing
+    };
     const char* kindNames[] = {
-        "short lines", "unusable",  "empty", "random bytes", "random bytes cut by a NUL",
-        "a folder",    "unreadable"};
+        "short lines", "unusable",   "empty",  "random bytes", "random bytes cut by a NUL",
+        "a folder",    "unreadable", "missing"};
     auto* navigator = frmAntCat->FindControl<TDBNavigator>("dbnavAntennas");
     for (const TTable& table : tables) {
         const std::string file =
@@ -260,8 +269,8 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
                 SetSideTable(table.File, Content);
             }
         };
-        for (const TKind kind :
-             {dkShort, dkUnusable, dkEmpty, dkRandom, dkRandomCutByNul, dkFolder, dkUnreadable}) {
+        for (const TKind kind : {dkShort, dkUnusable, dkEmpty, dkRandom, dkRandomCutByNul, dkFolder,
+                                 dkUnreadable, dkMissing}) {
             if (kind == dkShort && !table.Short) {
                 continue;
             }
@@ -297,6 +306,9 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
                 }
                 fs::permissions(file, fs::perms::none);
                 break;
+            case dkMissing:
+                fs::remove(file);
+                break;
             }
             // Three moves after the one that met the damage.
             for (int step = 0; step < 4; ++step) {
@@ -322,10 +334,14 @@ TEST_F(MainWindow, ADamagedCompanionTableIsReportedOnceForEachStateOfItsFile) {
             EXPECT_TRUE(table.FeatureOn(*this));
             EXPECT_EQ(MessageLog().size(), 1u);
 
-            // Damaged again: one box more.
-            write(kind == dkShort      ? table.Short(whole)
-                  : kind == dkUnusable ? table.Unusable(whole)
-                                       : RandomBytes(whole));
+            // Damaged again, as before for a missing file: one box more.
+            if (kind == dkMissing) {
+                fs::remove(file);
+            } else {
+                write(kind == dkShort      ? table.Short(whole)
+                      : kind == dkUnusable ? table.Unusable(whole)
+                                           : RandomBytes(whole));
+            }
             navigator->Buttons(nbPrior)->click();
             navigator->Buttons(nbPrior)->click();
             EXPECT_FALSE(table.FeatureOn(*this));
