@@ -19,9 +19,11 @@ TDBMemo::TDBMemo(QWidget* Parent)
 TDBMemo::~TDBMemo() = default;
 
 std::string TDBMemo::Text() const {
-    // The raw text keeps the no-break spaces that the plain text turns into blanks.
+    // The raw text keeps the no-break spaces that the plain text turns into blanks; a line
+    // ended within its paragraph (Shift+Enter) ends as every other line does.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return FShown.BytesFor(text);
 }
 

@@ -359,8 +359,11 @@ TEST(DBMemo, WrapsWordsAndKeepsLinesAsCrLf) {
     QTest::keyClick(&memo, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&memo, Qt::Key_Return);
     QTest::keyClicks(&memo, QStringLiteral("Four"));
+    // A line break within the paragraph (Shift+Enter) is a line break as well.
+    QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&memo, QStringLiteral("Five"));
     LeaveControl(memo);
-    EXPECT_EQ(data.Value("Desc"), "Line one\r\nLine two\r\nLine three\r\nFour");
+    EXPECT_EQ(data.Value("Desc"), "Line one\r\nLine two\r\nLine three\r\nFour\r\nFive");
 
     // A no-break space stays one, also in a changed text.
     data.Change("Desc", "6\xa0GHz");
