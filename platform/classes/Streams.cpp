@@ -5,6 +5,7 @@
 #include "platform/sysutils/ReadOnlyFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,16 +62,19 @@ TFileStream::TFileStream(const std::string& FileName, unsigned Mode) {
         flags |= O_RDONLY;
     }
     FHandle = open(FileName.c_str(), flags, 0666);
+    int error = errno;
     struct stat info {};
     if (FHandle >= 0 && (fstat(FHandle, &info) != 0 || S_ISDIR(info.st_mode))) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         close(FHandle);
         FHandle = -1;
     }
     if (FHandle < 0) {
+        const std::string reason = std::strerror(error);
         if (create) {
-            throw EFCreateError(Format(SFCreateError, FileName.c_str()));
+            throw EFCreateError(Format(SFCreateErrorReason, FileName.c_str(), reason.c_str()));
         }
-        throw EFOpenError(Format(SFOpenError, FileName.c_str()));
+        throw EFOpenError(Format(SFOpenErrorReason, FileName.c_str(), reason.c_str()));
     }
 }
 

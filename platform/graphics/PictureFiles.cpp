@@ -3,9 +3,10 @@
 #include "platform/sysutils/Consts.h"
 #include "platform/sysutils/Exceptions.h"
 #include "platform/sysutils/FileUtils.h"
+#include "platform/sysutils/SafeFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 QByteArray ReadPictureFile(const std::string& FileName) {
     std::string bytes;
@@ -17,9 +18,8 @@ QByteArray ReadPictureFile(const std::string& FileName) {
 }
 
 void WritePictureFile(const std::string& FileName, const QByteArray& Bytes) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(FileName)));
-    if (FileName.empty() || !file.open(QIODevice::WriteOnly) || file.write(Bytes) != Bytes.size() ||
-        !file.commit()) {
-        throw EFCreateError(Format(SFCreateError, FileName.c_str()));
+    if (FileName.empty()) {
+        throw EFCreateError(Format(SFCreateErrorReason, "", std::strerror(ENOENT)));
     }
+    SafeWriteFile(FileName, Bytes.toStdString());
 }

@@ -191,7 +191,8 @@ void TPrinter::PrepareOutput() {
         QFile probe(PathToQt(FJobFile));
         const bool existed = probe.exists();
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            throw EPrinter(Format(SFCreateError, FJobFile.c_str()));
+            throw EPrinter(Format(SFCreateErrorReason, FJobFile.c_str(),
+                                  probe.errorString().toStdString().c_str()));
         }
         probe.close();
         if (!existed) {

@@ -425,7 +425,8 @@ TEST_F(PrintRunTest, AFileThatCannotBeWrittenStopsTheRun) {
     Run(&TGraphForm::ExportGraphClick);
     ASSERT_EQ(MessageLog().size(), 1u);
     EXPECT_EQ(MessageLog()[0].Kind, mtError);
-    EXPECT_EQ(MessageLog()[0].Text, "Cannot create file " + target + ".");
+    EXPECT_EQ(MessageLog()[0].Text,
+              "Cannot create file " + target + ": No such file or directory.");
     EXPECT_TRUE(Shell.Requests().empty());
     EXPECT_EQ(Screen->Cursor(), crDefault);
 }

@@ -71,7 +71,8 @@ TEST(FileStream, FailuresNameTheFile) {
         TFileStream out(dir.File("no/folder.dat"), fmCreate);
         FAIL();
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + dir.File("no/folder.dat"));
+        EXPECT_EQ(e.Message(), "Cannot create file " + dir.File("no/folder.dat") +
+                                   ": No such file or directory");
     }
     EXPECT_THROW(TFileStream(dir.Path(), fmOpenRead), EFOpenError);
 }

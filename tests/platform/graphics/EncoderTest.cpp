@@ -156,7 +156,7 @@ TEST(JPEGImage, FailuresComeBackAsMessages) {
         jpeg.SaveToFile(nowhere);
         FAIL() << "saved into a missing folder";
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + nowhere);
+        EXPECT_EQ(e.Message(), "Cannot create file " + nowhere + ": No such file or directory");
     }
 }
 

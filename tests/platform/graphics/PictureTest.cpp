@@ -153,7 +153,7 @@ TEST(PictureFiles, AFailedSaveLeavesTheOldFile) {
         bitmap.SaveToFile(nowhere);
         FAIL() << "saved into a missing folder";
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + nowhere);
+        EXPECT_EQ(e.Message(), "Cannot create file " + nowhere + ": No such file or directory");
     }
 }
 

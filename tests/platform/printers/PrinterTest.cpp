@@ -201,7 +201,8 @@ TEST_F(PrinterJobs, AFolderThatTakesNoFileStopsTheJobBeforeItStarts) {
         printer->BeginDoc();
         FAIL() << "the job started";
     } catch (const EPrinter& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + folder + "/job-1.pdf");
+        EXPECT_EQ(e.Message(),
+                  "Cannot create file " + folder + "/job-1.pdf: No such file or directory");
     }
     EXPECT_FALSE(printer->Printing());
 }
