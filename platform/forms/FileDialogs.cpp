@@ -118,7 +118,12 @@ bool TFileDialog::Execute() {
     for (int turn = 0; responder == nullptr || turn < MaxTurns; ++turn) {
         bool chosen = false;
         if (responder != nullptr) {
-            chosen = responder->FileDialog(*this);
+            try {
+                chosen = responder->FileDialog(*this);
+            } catch (...) {
+                FQtDialog.reset(); // the dialog the responder was given goes with its turn
+                throw;
+            }
             if (const std::unique_ptr<TQtFileDialog> qt = std::move(FQtDialog)) {
                 // The person's answer, given in the dialog the responder acted on.
                 // QFileDialog's own accept checks the name chosen, as its Save button does.

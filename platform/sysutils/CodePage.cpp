@@ -1,21 +1,13 @@
 #include "platform/sysutils/CodePage.h"
 
-namespace {
-
-QString Windows1252ToQString(std::string_view Text) {
+QString ToQString(const std::string& text) {
     QString result;
-    result.reserve(static_cast<qsizetype>(Text.size()));
-    for (const char c : Text) {
+    result.reserve(static_cast<qsizetype>(text.size()));
+    for (const char c : text) {
         result.append(
             QChar(static_cast<char16_t>(Windows1252Character(static_cast<unsigned char>(c)))));
     }
     return result;
-}
-
-} // namespace
-
-QString ToQString(const std::string& text) {
-    return Windows1252ToQString(text);
 }
 
 std::string FromQString(const QString& text) {
@@ -43,5 +35,5 @@ std::optional<std::string> ToWindows1252(const QString& text) {
 QString ToScreenQString(const std::string& text) {
     return IsUtf8BeyondAscii(text)
                ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-               : Windows1252ToQString(text);
+               : ToQString(text);
 }

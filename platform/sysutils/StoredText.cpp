@@ -7,8 +7,10 @@
 
 TStoredText::TStoredText(std::string Bytes)
     : FBytes(std::move(Bytes))
-    , FShown(ToScreenQString(FBytes))
-    , FUtf8(IsUtf8BeyondAscii(FBytes)) {}
+    , FUtf8(IsUtf8BeyondAscii(FBytes)) {
+    // The characters as ToScreenQString shows them, the encoding judged once.
+    FShown = FUtf8 ? QString::fromStdString(FBytes) : ToQString(FBytes);
+}
 
 std::string TStoredText::BytesFor(const QString& Characters) const {
     if (Characters == FShown) {

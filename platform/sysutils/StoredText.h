@@ -21,8 +21,8 @@ public:
 
 private:
     std::string FBytes;
-    QString FShown;
     bool FUtf8 = false; // the bytes show as UTF-8
+    QString FShown;
 };
 
 // The bytes that store characters a person typed where no stored text stood (a search text, an

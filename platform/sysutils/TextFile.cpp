@@ -122,6 +122,15 @@ size_t TTextFileReader::NextOf(char C, size_t& Known) {
     return Known;
 }
 
+size_t TTextFileReader::LineEndInBlock() {
+    // The line ends at the first carriage return or line feed, unless the file ends before.
+    size_t stop = std::min(NextOf('\r', FNextCR), NextOf('\n', FNextLF));
+    if (const void* end = std::memchr(FBuffer.get() + FPosition, CtrlZ, stop - FPosition)) {
+        stop = static_cast<size_t>(static_cast<const char*>(end) - FBuffer.get());
+    }
+    return stop;
+}
+
 std::string TTextFileReader::ReadLn() {
     std::string line;
     ReadLn(line);
@@ -131,11 +140,7 @@ std::string TTextFileReader::ReadLn() {
 void TTextFileReader::ReadLn(std::string& Line) {
     Line.clear();
     while (Fill()) {
-        // The line ends at the first carriage return or line feed, unless the file ends before.
-        size_t stop = std::min(NextOf('\r', FNextCR), NextOf('\n', FNextLF));
-        if (const void* end = std::memchr(FBuffer.get() + FPosition, CtrlZ, stop - FPosition)) {
-            stop = static_cast<size_t>(static_cast<const char*>(end) - FBuffer.get());
-        }
+        const size_t stop = LineEndInBlock();
         const size_t length = stop - FPosition;
         if (Line.size() + length > MaxTextLineLength) {
             throw EInOutError(SLineTooLong);
@@ -159,10 +164,7 @@ void TTextFileReader::ReadLn(std::string& Line) {
 
 std::string_view TTextFileReader::ReadLnView() {
     if (Fill()) {
-        size_t stop = std::min(NextOf('\r', FNextCR), NextOf('\n', FNextLF));
-        if (const void* end = std::memchr(FBuffer.get() + FPosition, CtrlZ, stop - FPosition)) {
-            stop = static_cast<size_t>(static_cast<const char*>(end) - FBuffer.get());
-        }
+        const size_t stop = LineEndInBlock();
         // A line that goes on in the next block is put together by ReadLn.
         if (stop < FLength) {
             const std::string_view line(FBuffer.get() + FPosition, stop - FPosition);

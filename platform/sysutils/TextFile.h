@@ -58,6 +58,9 @@ private:
     // The position of the next C in the buffer from FPosition on (FLength when there is none),
     // remembered in Known until the reading passes it, so that each byte is searched once.
     size_t NextOf(char C, size_t& Known);
+    // Where the line from FPosition ends in the block: at its line end or a Ctrl+Z, or at
+    // FLength when it goes on in the next block.
+    size_t LineEndInBlock();
 
     int FHandle = -1;
     std::unique_ptr<char[]> FBuffer;
